@@ -1,0 +1,30 @@
+#pragma once
+// Draws the maze and the actors of one game onto the game window's client surface.
+
+#include <cstdint>
+
+#include "../rules/GameState.h"
+#include "PictureSet.h"
+#include "Surface.h"
+
+namespace chomper {
+
+class Renderer {
+public:
+    Renderer(const PictureSet& pictures, Surface& client);
+
+    void DrawCell(const GameState& state, int16_t col, int16_t row);
+    // Clears the whole client surface to black, then draws every cell.
+    void DrawMaze(const GameState& state);
+    // Redraws the two cells that may hold the actor's image.
+    void EraseActor(const GameState& state, const Actor& actor);
+    // Masked copy of the actor's sprite: index -1 the hero (sheet pChomp(iHeroFrame)), 0 to 3 that
+    // ghost (scared row while bScared and not bBlink). Draws only; the rules eat and step frames.
+    void DrawActorPicture(const GameState& state, const Actor& actor, int16_t index);
+
+private:
+    const PictureSet& pictures;
+    Surface& client;
+};
+
+}  // namespace chomper

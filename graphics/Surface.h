@@ -1,0 +1,70 @@
+#pragma once
+// A rectangle of COLORREF pixels (0x00BBGGRR), addressed from the top left: a picture box's
+// persistent image or the game window's client area.
+
+#include <cstdint>
+#include <vector>
+
+namespace chomper {
+
+using COLORREF = uint32_t;
+inline constexpr COLORREF kBlack = 0x000000;
+inline constexpr COLORREF kWhite = 0xFFFFFF;
+inline constexpr COLORREF kRed = 0x0000FF;
+inline constexpr COLORREF kYellow = 0x00FFFF;
+inline constexpr COLORREF kBlue = 0xFF0000;
+inline constexpr COLORREF kGreen = 0x00FF00;
+inline constexpr COLORREF kCyan = 0xFFFF00;
+inline constexpr COLORREF kMagenta = 0xFF00FF;
+// What GetPixel answers outside the surface.
+inline constexpr COLORREF kInvalidColor = 0xFFFFFFFF;
+
+class Surface {
+public:
+    Surface() = default;
+    Surface(int32_t width, int32_t height, COLORREF fill = kWhite);
+
+    int32_t Width() const { return lWidth; }
+    int32_t Height() const { return lHeight; }
+    // Pixels already there keep their places; new area is white.
+    void SetWidth(int32_t width);
+    void SetHeight(int32_t height);
+    void SetSize(int32_t width, int32_t height);
+    void Fill(COLORREF color);
+
+    // Outside the surface: kInvalidColor, and SetPixel does nothing.
+    COLORREF GetPixel(int32_t x, int32_t y) const;
+    void SetPixel(int32_t x, int32_t y, COLORREF color);
+
+    const COLORREF* Pixels() const { return pixels.data(); }
+    COLORREF* Pixels() { return pixels.data(); }
+
+    bool operator==(const Surface&) const = default;
+
+private:
+    int32_t lWidth = 0;
+    int32_t lHeight = 0;
+    std::vector<COLORREF> pixels;  // row-major
+};
+
+inline constexpr uint32_t SRCCOPY = 0x00CC0020;
+inline constexpr uint32_t NOTSRCCOPY = 0x00330008;
+inline constexpr uint32_t SRCAND = 0x008800C6;
+inline constexpr uint32_t SRCPAINT = 0x00EE0086;
+
+// Combines the width x height block of the source at (srcX, srcY) with the destination block at
+// (x, y) by the raster code. Source and destination may be the same surface. Pixels that fall
+// outside either surface are left alone. Returns false for an unknown raster code.
+bool BitBlt(Surface& dest, int32_t x, int32_t y, int32_t width, int32_t height, const Surface& src,
+            int32_t srcX, int32_t srcY, uint32_t rop);
+
+// As BitBlt, scaling the source rectangle to the destination rectangle (nearest pixel). A negative
+// source width mirrors: origin x with width -32 covers columns x-31 to x read right to left; a
+// negative source height flips the same way. Overlapping rectangles read as if copied first.
+bool StretchBlt(Surface& dest, int32_t x, int32_t y, int32_t width, int32_t height, const Surface& src,
+                int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight, uint32_t rop);
+
+inline COLORREF GetPixel(const Surface& s, int32_t x, int32_t y) { return s.GetPixel(x, y); }
+inline void SetPixel(Surface& s, int32_t x, int32_t y, COLORREF c) { s.SetPixel(x, y, c); }
+
+}  // namespace chomper

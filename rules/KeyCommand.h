@@ -1,0 +1,16 @@
+#pragma once
+// The game window's KeyDown logic, free of any window system so every host shares it.
+
+#include <cstdint>
+
+#include "GameState.h"
+
+namespace chomper {
+
+enum class KeyCommand { None, ShowHelp, ShowHighScores };
+
+// Flips bPaused or sets bQuit as the key asks and says which box the window must open.
+// Keys do nothing while iFramesPerSec is 0 (no game has started).
+KeyCommand HandleKeyDown(GameState& state, int16_t vkCode);
+
+}  // namespace chomper
