@@ -1,0 +1,18 @@
+#pragma once
+// Where surfaces meet QImage: decoding the built-in art, presenting on screen, writing PNG files.
+
+#include <QImage>
+#include <QString>
+
+#include "Surface.h"
+
+namespace chomper {
+
+Surface SurfaceFromImage(const QImage& image);
+// An empty surface when the data does not decode.
+Surface SurfaceFromXpm(const char* const* xpm);
+// RGB32 image of the same size and colours.
+QImage ImageFromSurface(const Surface& surface);
+bool SavePng(const Surface& surface, const QString& path);
+
+}  // namespace chomper
