@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class QWidget;
 
@@ -17,12 +18,29 @@ void ShowMessageBox(QWidget* parent, const QString& text, int style, const QStri
 QString InputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& def);
 
 // The per-user settings store: the stored text, else the default.
+// Each application has one INI file, QSettings(IniFormat, UserScope, app, app):
+// $XDG_CONFIG_HOME/<app>/<app>.ini (~/.config when unset). A section is a group; Qt escapes
+// blanks in group and key names as %20 in the file ("[Top%20Scores]", "Score%201=500").
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& def);
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
 
+struct SettingValue {
+  QString section;
+  QString key;
+  QString value;
+};
+// Writes all values in one go: the file is replaced through a temporary copy, so after a crash it
+// holds either every new value or none. False when the store could not be written.
+bool SaveSettings(const QString& app, const std::vector<SettingValue>& values);
+
+// Runs every pending window event, then returns.
 void PumpEvents();
+// As PumpEvents; when nothing is pending, sleeps until the next event or maxMs have passed, so
+// that a caller polling a deadline does not spin a core.
+void PumpEventsWaiting(int maxMs);
+
 QString ApplicationFolder();  // no trailing separator
-bool FileExists(const QString& path);
+bool FileExists(const QString& path);  // a regular file (or a link to one)
 
 // Screen metrics of the screen the widget is on (the primary one when null), logical pixels.
 int32_t ScreenWidthTwips(const QWidget* widget);
@@ -33,6 +51,8 @@ int32_t PixelsToTwipsX(const QWidget* widget, double pixels);
 int32_t PixelsToTwipsY(const QWidget* widget, double pixels);
 
 // "###,###,###,##0": at least one digit, a comma every three digits.
+// The pattern's '0's give the least number of digits shown, a ',' among them asks for thousands
+// separators; a number wider than the pattern is shown whole.
 QString FormatNumber(int64_t value, const QString& pattern);
 
 }  // namespace chomper
