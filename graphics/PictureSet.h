@@ -30,6 +30,10 @@ struct PictureSet {
 
     // The wall picture takes the tile of this level.
     void UseWallTile(int16_t iLevel);
+    // The graphics options at the start of a game: the alternate hero, ghosts, pellet and power
+    // pellet, then the evil hero's two frames cross-wise. A box that takes a picture loses what
+    // was drawn on it.
+    void SwapGraphicsSet(bool bAltGraphics, bool bEvilGraphics);
 };
 
 }  // namespace chomper

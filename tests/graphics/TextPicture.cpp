@@ -62,6 +62,11 @@ std::string Text(const Surface& surface) {
 
 std::string Text(std::initializer_list<const char*> rows) { return Text(Picture(rows)); }
 
+void Draw(Surface& onto, int32_t x, int32_t y, std::initializer_list<const char*> rows) {
+    const Surface picture = Picture(rows);
+    BitBlt(onto, x, y, picture.Width(), picture.Height(), picture, 0, 0, SRCCOPY);
+}
+
 Surface Block(const Surface& surface, int32_t x, int32_t y, int32_t w, int32_t h) {
     Surface block(w, h);
     BitBlt(block, 0, 0, w, h, surface, x, y, SRCCOPY);

@@ -15,6 +15,8 @@ Surface Picture(std::initializer_list<const char*> rows);
 // Rows joined by '\n', so a failed comparison prints the picture.
 std::string Text(const Surface& surface);
 std::string Text(std::initializer_list<const char*> rows);
+// Draws the text picture onto the surface with its top left at (x, y).
+void Draw(Surface& onto, int32_t x, int32_t y, std::initializer_list<const char*> rows);
 // The w x h block at (x, y) as its own surface.
 Surface Block(const Surface& surface, int32_t x, int32_t y, int32_t w, int32_t h);
 
