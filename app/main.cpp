@@ -1,0 +1,20 @@
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+#include "app/LastWindowQuit.h"
+#include "app/frmMain.h"
+#include "graphics/BuiltInPicture.h"
+#include "graphics/SurfaceImage.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(chomper::ImageFromSurface(chomper::BuiltInPicture("Icon")))));
+  // The program ends when its last window has closed; nothing ends it explicitly.
+  QApplication::setQuitOnLastWindowClosed(true);
+  chomper::LastWindowQuit lastWindowQuit;
+  auto* launcher = new chomper::frmMain();
+  launcher->setAttribute(Qt::WA_DeleteOnClose);
+  launcher->show();
+  return app.exec();
+}
