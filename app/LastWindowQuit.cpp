@@ -18,7 +18,9 @@ bool IsOwnWindow(const QObject* object) {
 
 }  // namespace
 
-LastWindowQuit::LastWindowQuit() { QCoreApplication::instance()->installEventFilter(this); }
+LastWindowQuit::LastWindowQuit(std::function<void()> quitAction) : quit(std::move(quitAction)) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
 
 LastWindowQuit::~LastWindowQuit() {
   if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
@@ -37,7 +39,7 @@ void LastWindowQuit::Watch(QObject* window) {
 void LastWindowQuit::Forget(QObject* window) {
   windows.remove(window);
   // Queued, so that whatever destroyed the window finishes first.
-  if (windows.isEmpty()) QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+  if (windows.isEmpty()) QMetaObject::invokeMethod(this, quit, Qt::QueuedConnection);
 }
 
 }  // namespace chomper

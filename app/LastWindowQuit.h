@@ -6,15 +6,17 @@
 // window, Qt does not notice, and the program would stay on without a window. This watches every
 // window that has been shown until it is destroyed, and quits when none is left.
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QSet>
+#include <functional>
 
 namespace chomper {
 
 class LastWindowQuit : public QObject {
  public:
-  // Watches the windows of the running application.
-  LastWindowQuit();
+  // Watches the windows of the running application; quit ends it.
+  explicit LastWindowQuit(std::function<void()> quit = &QCoreApplication::quit);
   ~LastWindowQuit() override;
 
  protected:
@@ -24,6 +26,7 @@ class LastWindowQuit : public QObject {
   void Watch(QObject* window);
   void Forget(QObject* window);
 
+  std::function<void()> quit;
   QSet<QObject*> windows;
 };
 
