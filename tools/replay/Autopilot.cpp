@@ -12,8 +12,10 @@ namespace chomper::replay {
 
 namespace {
 
-// Cells closer than this (in steps along open floor) to a dangerous ghost are avoided.
-constexpr int kKeepAway = 3;
+// A cell counts as the hero's when it gets there this many steps before any dangerous ghost can.
+constexpr int kKeepAway = 1;
+// A way leading to this many cells that the hero reaches first leaves room to escape.
+constexpr int kEnoughRoom = 12;
 // A scared ghost this close to the end of the power is treated as dangerous already.
 constexpr int kPowerEnding = 12;
 
@@ -103,37 +105,47 @@ std::vector<int> DangerDistances(const GameState& state, const FloorMap& floor)
     return distance;
 }
 
-// The first heading of a shortest safe way to the nearest pellet, or -1 when there is none.
-int32_t HeadingToNearestPellet(const FloorMap& floor, const std::vector<int>& danger, int32_t col,
-                               int32_t row)
+// What lies beyond one first step: the open cells the hero reaches before any dangerous ghost
+// can, and how far away the nearest pellet among them is.
+struct Prospect {
+    int reachable = 0;
+    int pelletSteps = INT_MAX;
+};
+
+Prospect ProspectOf(const FloorMap& floor, const std::vector<int>& danger, int32_t col, int32_t row,
+                    int32_t heading)
 {
-    std::vector<int32_t> firstHeading(floor.Size(), -1);
+    Prospect prospect;
+    const int32_t firstCol = col + ColumnStep(heading);
+    const int32_t firstRow = row + RowStep(heading);
+    if (!floor.Open(firstCol, firstRow) || danger[floor.Index(firstCol, firstRow)] <= 1) {
+        return prospect;
+    }
+    std::vector<int> steps(floor.Size(), -1);
     std::vector<std::size_t> queue;
-    const std::size_t start = floor.Index(col, row);
-    firstHeading[start] = East;  // marks the start as seen
-    queue.push_back(start);
+    steps[floor.Index(col, row)] = 0;
+    steps[floor.Index(firstCol, firstRow)] = 1;
+    queue.push_back(floor.Index(firstCol, firstRow));
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const std::size_t at = queue[next];
         const int32_t c0 = floor.ColOf(at);
         const int32_t r0 = floor.RowOf(at);
-        if (at != start) {
-            const int32_t kind = floor.Grid()(c0, r0).lKind;
-            if (kind == Pellet || kind == PowerPellet) {
-                return firstHeading[at];
-            }
+        ++prospect.reachable;
+        const int32_t kind = floor.Grid()(c0, r0).lKind;
+        if ((kind == Pellet || kind == PowerPellet) && prospect.pelletSteps == INT_MAX) {
+            prospect.pelletSteps = steps[at];
         }
-        for (const int32_t heading : kHeadings) {
-            const int32_t c = c0 + ColumnStep(heading);
-            const int32_t r = r0 + RowStep(heading);
-            if (!floor.Open(c, r) || firstHeading[floor.Index(c, r)] != -1 ||
-                danger[floor.Index(c, r)] < kKeepAway) {
-                continue;
+        for (const int32_t h : kHeadings) {
+            const int32_t c = c0 + ColumnStep(h);
+            const int32_t r = r0 + RowStep(h);
+            if (floor.Open(c, r) && steps[floor.Index(c, r)] == -1 &&
+                steps[at] + 1 + kKeepAway <= danger[floor.Index(c, r)]) {
+                steps[floor.Index(c, r)] = steps[at] + 1;
+                queue.push_back(floor.Index(c, r));
             }
-            firstHeading[floor.Index(c, r)] = at == start ? heading : firstHeading[at];
-            queue.push_back(floor.Index(c, r));
         }
     }
-    return -1;
+    return prospect;
 }
 
 // The open neighbour farthest from danger, the present heading winning ties.
@@ -180,11 +192,28 @@ int16_t ChooseArrow(const GameState& state)
         return ArrowFor(hero.lHeading);
     }
 
-    const int32_t towardsPellet = HeadingToNearestPellet(floor, danger, col, row);
-    if (towardsPellet >= 0) {
-        return ArrowFor(towardsPellet);
+    // Prefer ways with room to escape; among those, the nearest pellet; with no roomy way, the
+    // way with the most room.
+    int32_t best = hero.lHeading;
+    Prospect bestProspect;
+    bool bestRoomy = false;
+    const std::array<int32_t, 5> order = {hero.lHeading, East, South, West, North};
+    for (const int32_t heading : order) {
+        const Prospect prospect = ProspectOf(floor, danger, col, row, heading);
+        const bool roomy = prospect.reachable >= kEnoughRoom;
+        const bool better = roomy != bestRoomy ? roomy
+                            : roomy            ? prospect.pelletSteps < bestProspect.pelletSteps
+                                               : prospect.reachable > bestProspect.reachable;
+        if (better) {
+            best = heading;
+            bestProspect = prospect;
+            bestRoomy = roomy;
+        }
     }
-    return ArrowFor(HeadingAwayFromGhosts(floor, danger, col, row, hero.lHeading));
+    if (bestProspect.reachable == 0) {
+        return ArrowFor(HeadingAwayFromGhosts(floor, danger, col, row, hero.lHeading));
+    }
+    return ArrowFor(best);
 }
 
 }  // namespace chomper::replay
