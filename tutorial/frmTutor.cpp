@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <utility>
 
@@ -83,6 +84,8 @@ frmTutor::frmTutor(QWidget* parent)
     txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtInfo->setFont(SansFont(kInfoPoints));
+    // A narrow margin leaves room for eight lines of text.
+    txtInfo->document()->setDocumentMargin(2);
     txtInfo->setTabStopDistance(QFontMetricsF(txtInfo->font()).horizontalAdvance(QLatin1Char(' ')) * 2);
 
     pbNext = new QPushButton("&Next", this);
