@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 #include <utility>
 
 #include "graphics/SpriteGenerators.h"
@@ -57,13 +58,34 @@ QColor QColorFromColorref(COLORREF lColor)
                   static_cast<int>((lColor >> 16) & 0xFF));
 }
 
+// Labels behind code lines line up in one column, a little behind the longest code line.
+qreal LabelColumn(const QFontMetricsF& metrics)
+{
+    qreal widest = 0;
+    for (const TutorStep& step : TutorSteps()) {
+        for (const QString& line : QString::fromStdString(StepText(step)).split("\r\n")) {
+            if (const qsizetype tab = line.indexOf('\t'); tab >= 0)
+                widest = std::max(widest, metrics.horizontalAdvance(line.left(tab)));
+        }
+    }
+    return widest + 2 * metrics.horizontalAdvance(QLatin1Char(' '));
+}
+
+// A caption 81 x 17 at its place, wider where the face needs more room than the designed one.
+void AddLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(left, top, std::max(81, label->sizeHint().width()), 17);
+}
+
 int16_t GhostIndex(TutorControl ghost) { return ghost == pGhosts0 ? 0 : 1; }
 
 }  // namespace
 
 frmTutor::frmTutor(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle("Form1");
     setFixedSize(kClientWidth, kClientHeight);
@@ -86,7 +108,7 @@ frmTutor::frmTutor(QWidget* parent)
     txtInfo->setFont(SansFont(kInfoPoints));
     // A narrow margin leaves room for eight lines of text.
     txtInfo->document()->setDocumentMargin(2);
-    txtInfo->setTabStopDistance(QFontMetricsF(txtInfo->font()).horizontalAdvance(QLatin1Char(' ')) * 2);
+    txtInfo->setTabStopDistance(LabelColumn(QFontMetricsF(txtInfo->font())));
 
     pbNext = new QPushButton("&Next", this);
     pbNext->setObjectName("pbNext");
@@ -107,12 +129,8 @@ frmTutor::frmTutor(QWidget* parent)
     fraDummy = new QGroupBox("Dummy Images", this);
     fraDummy->setObjectName("fraDummy");
     fraDummy->setGeometry(96, 384, 401, 137);
-    auto* label1 = new QLabel("Closing Mouths", fraDummy);
-    label1->setObjectName("Label1");
-    label1->setGeometry(56, 24, 81, 17);
-    auto* label2 = new QLabel("Opening Mouths", fraDummy);
-    label2->setObjectName("Label2");
-    label2->setGeometry(280, 24, 81, 17);
+    AddLabel(fraDummy, "Label1", "Closing Mouths", 56, 24);
+    AddLabel(fraDummy, "Label2", "Opening Mouths", 280, 24);
     for (size_t i = 0; i < picDummy.size(); ++i) {
         picDummy[i] = new PictureBox(fraDummy, QString("picDummy(%1)").arg(i),
                                      std::move(pictures.picDummy[i]), kDummyPlaces[i].first,
@@ -170,6 +188,7 @@ void frmTutor::pbNext_Click()
         done(QDialog::Accepted);
         return;
     }
+    iShownStep = iStep;
     RunStep(*step);
     ShowInfo(QString::fromStdString(StepText(*step)));
 }

@@ -26,7 +26,9 @@ class frmTutor : public QDialog {
 public:
     explicit frmTutor(QWidget* parent = nullptr);
 
-    int16_t Step() const { return iStep; }
+    // The number of the step on show; iStep has already passed a skipped number.
+    int16_t Step() const { return iShownStep; }
+    int16_t StepCounter() const { return iStep; }
     // The step text as built, CR LF and TABs included.
     const QString& InfoText() const { return sInfo; }
     // The window's persistent image: the pointer lines drawn since it was last cleared.
@@ -72,6 +74,7 @@ private:
     std::array<PictureBox*, 16> picDummy{};
 
     int16_t iStep = 0;
+    int16_t iShownStep = 0;
     QString sInfo;
     int16_t iDrawWidth = 1;
     COLORREF lForeColor = kBlack;

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <functional>
 #include <gtest/gtest.h>
@@ -78,7 +80,7 @@ void Walk(frmTutor& tutor, const std::function<void(int16_t)>& atStep)
 
 void ClickUntil(frmTutor& tutor, int16_t iStep)
 {
-    while (tutor.Step() < iStep && tutor.Step() <= 54)
+    while (tutor.Step() < iStep && tutor.StepCounter() <= 54)
         tutor.NextButton()->click();
     ASSERT_EQ(tutor.Step(), iStep);
 }
@@ -202,6 +204,8 @@ TEST(frmTutor, WalksEveryStepWithItsPicturesAndPointersThenCloses)
         const Row& row = rows[next++];
         SCOPED_TRACE("step " + std::to_string(row.step));
         ASSERT_EQ(step, row.step);
+        const bool skipsNext = step == 2 || step == 10 || step == 12;
+        EXPECT_EQ(tutor.StepCounter(), step + (skipsNext ? 1 : 0));
         EXPECT_EQ(Blocks(tutor.InfoText()).size(), row.blocks);
         std::vector<TutorControl> expected = row.shows;
         std::sort(expected.begin(), expected.end());
@@ -218,7 +222,8 @@ TEST(frmTutor, WalksEveryStepWithItsPicturesAndPointersThenCloses)
     EXPECT_EQ(next, rows.size());
     EXPECT_FALSE(tutor.isVisible());
     EXPECT_EQ(tutor.result(), QDialog::Accepted);
-    EXPECT_EQ(tutor.Step(), 55);
+    EXPECT_EQ(tutor.Step(), 54);
+    EXPECT_EQ(tutor.StepCounter(), 55);
     EXPECT_EQ(tutor.InfoText(), QString::fromStdString(StepText(*FindTutorStep(54))));
 }
 
@@ -332,6 +337,7 @@ TEST(frmTutor, EveryStepTextFitsItsBoxUnclipped)
 {
     frmTutor tutor;
     const QTextEdit* box = tutor.InfoBox();
+    std::set<qreal> labelColumns;
     Walk(tutor, [&](int16_t step) {
         SCOPED_TRACE("step " + std::to_string(step));
         const QSizeF text = box->document()->size();
@@ -339,7 +345,18 @@ TEST(frmTutor, EveryStepTextFitsItsBoxUnclipped)
         EXPECT_LE(box->document()->idealWidth(), box->viewport()->width());
         // Shown with line breaks, not with CR characters.
         EXPECT_FALSE(box->toPlainText().contains('\r'));
+        // A code line keeps its label beside it, a visible gap behind the code, in one column.
+        for (QTextBlock line = box->document()->begin(); line.isValid(); line = line.next()) {
+            const int tab = static_cast<int>(line.text().indexOf('\t'));
+            if (tab < 0)
+                continue;
+            ASSERT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
+            const QTextLine laid = line.layout()->lineAt(0);
+            EXPECT_GE(laid.cursorToX(tab + 1) - laid.cursorToX(tab), box->fontMetrics().horizontalAdvance(' '));
+            labelColumns.insert(laid.cursorToX(tab + 1));
+        }
     });
+    EXPECT_EQ(labelColumns.size(), 1u);
     for (const char* name : {"Label1", "Label2"}) {
         const auto* label = tutor.findChild<QLabel*>(name);
         ASSERT_NE(label, nullptr) << name;
