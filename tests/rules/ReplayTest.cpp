@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "Replay.h"
 #include "TraceWriter.h"
 #include "rules/Host.h"
@@ -184,7 +186,9 @@ struct BinaryRun {
 
 BinaryRun RunBinary(const std::string& args)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "chomper-replay-test";
+    // One folder per test process: ctest runs the tests side by side.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("chomper-replay-test-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string outFile = (dir / "out.txt").string();
     const std::string errFile = (dir / "err.txt").string();
@@ -196,7 +200,9 @@ BinaryRun RunBinary(const std::string& args)
         text << in.rdbuf();
         return text.str();
     };
-    return {WEXITSTATUS(status), slurp(outFile), slurp(errFile)};
+    BinaryRun run{WEXITSTATUS(status), slurp(outFile), slurp(errFile)};
+    std::filesystem::remove_all(dir);
+    return run;
 }
 
 TEST(ReplayBinary, PlaysAWholeAutopilotGameToItsEnd)
@@ -211,7 +217,8 @@ TEST(ReplayBinary, PlaysAWholeAutopilotGameToItsEnd)
 
 TEST(ReplayBinary, BadOptionsAndFilesGiveOneLineAndExitCodeTwo)
 {
-    const std::filesystem::path script = std::filesystem::temp_directory_path() / "chomper-replay-bad-keys.txt";
+    const std::filesystem::path script =
+        std::filesystem::temp_directory_path() / ("chomper-replay-keys-" + std::to_string(getpid()) + ".txt");
     std::ofstream(script) << "10 Up down\n12 Jump down\n";
     struct {
         std::string args;
@@ -230,6 +237,7 @@ TEST(ReplayBinary, BadOptionsAndFilesGiveOneLineAndExitCodeTwo)
         EXPECT_EQ(run.err, c.error);
         EXPECT_TRUE(run.out.empty());
     }
+    std::filesystem::remove(script);
 }
 
 }  // namespace
