@@ -25,9 +25,43 @@ public:
     // Index 0 to 3: that ghost is drawn. Used by the frames and by the window's Paint handler.
     void DrawActor(int16_t index);
 
-    // ... the remaining procedures of the rules (BuildGrid, Rand, TickCountPause, ...)
+    // Maze loading. BuildGrid takes the layout's rows top to bottom (row 1 first) and sets the
+    // maze's size, cells, junctions, pellet total and hero start; nothing else.
+    void LoadSmallMaze();
+    void LoadLargeMaze();
+    void BuildGrid(const std::vector<std::string>& rows);
+    // The last Empty cell in reading order becomes the hero's start.
+    void FindHeroStart();
+
+    // A whole number from lLowerBound to lUpperBound, both included, each equally likely.
+    int32_t Rand(int32_t lLowerBound, int32_t lUpperBound);
+    // Returns after at least lMilliseconds, pumping events meanwhile; at once for 0 or less.
+    void TickCountPause(int32_t lMilliseconds);
+
+    // The steps of one frame, in the order GameLoop runs them.
+    bool IsKeyDown(int16_t vkCode);
+    void ReadArrowKeys();
+    void CountDownPower();
+    void TurnOrStopHero();
+    void MoveHero();
+    // heroCol and heroRow: the hero's cell at the start of the frame, before its move.
+    void DecideAndMoveGhost(int k, int32_t heroCol, int32_t heroRow);
+    void TestCollisions();
+    void AwardExtraLife();
+
+    // Ghost procedures.
+    void PlaceGhosts();
+    void ChaseStepX(int16_t dx, int32_t col, int32_t row, int32_t& newCol, int32_t& dir) const;
+    void ChaseStepY(int16_t dy, int32_t col, int32_t row, int32_t& newRow, int32_t& dir) const;
+    void RespawnGhost(Actor& ghost);
 
 private:
+    // The hero's half of DrawActor: a cell reached fully is eaten.
+    void EatUnderHero();
+    // Sound n ("DataN.dat") when sound is on; otherwise a silent pause of lSilentPause ms, if any.
+    void SoundOrPause(int n, bool bWait, int32_t lSilentPause);
+    void WaitForDeadline(uint32_t& g, uint32_t deadline);
+
     GameState state;
     Host& host;
 };

@@ -60,6 +60,12 @@ public:
     virtual void MessageBox(const std::string& text, const std::string& title) = 0;
     virtual void CheckHighScore(int32_t lScore) = 0;
     virtual void CloseWindow() = 0;
+
+    // Notices of the rules' own steps for hosts that keep a record of a game (chomper-replay);
+    // a window has no use for them, so they do nothing unless overridden.
+    virtual void OnRand(int32_t /*lLowerBound*/, int32_t /*lUpperBound*/, int32_t /*lValue*/) {}
+    virtual void OnTickCountPause(int32_t /*lMilliseconds*/) {}
+    virtual void OnMazeLoaded(const GameState& /*state*/) {}
 };
 
 }  // namespace chomper

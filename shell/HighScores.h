@@ -1,5 +1,13 @@
 #pragma once
 // The top-10 table in the settings store.
+//
+// The store is that of the application "Chomper-Valdoro" (see GetSetting): the INI file
+// $XDG_CONFIG_HOME/Chomper-Valdoro/Chomper-Valdoro.ini, ~/.config when XDG_CONFIG_HOME is unset,
+// with the groups "Top Scores" (keys "Score 1" to "Score 10", decimal text) and "Top Names"
+// (keys "Name 1" to "Name 10"). In the file Qt writes blanks as %20:
+//   [Top%20Scores]
+//   Score%201=12345
+// Every write of the table replaces the file as a whole.
 
 #include <QString>
 #include <array>
@@ -13,6 +21,7 @@ namespace chomper {
 using ScoreTable = std::array<int32_t, 11>;
 using NameTable = std::array<QString, 11>;
 
+// A stored score that is not a whole 32-bit number reads as 0.
 void LoadHighScores(ScoreTable& lScores, NameTable& sNames);
 // Offers lScore a place in the table: asks for a name, stores the table, shows it.
 void CheckHighScore(QWidget* parent, int32_t lScore);

@@ -41,9 +41,10 @@ TabbedText::TabbedText(const QString& text, QWidget* parent)
 }
 
 qreal TabbedText::tabStopDistance() const {
-  // Twelve digits wide: a score of up to nine digits and the short key names stay within one
-  // column, the long ones within two, so TAB-aligned tables line up.
-  return 12 * QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0'));
+  // Eleven digits wide: a score of up to nine digits or a short name ("Pause", "Quit") stays
+  // within one column, a longer one ("Move Chomper", "View High Scores") within two, so the
+  // tables written with TABs line up.
+  return 11 * QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0'));
 }
 
 qreal TabbedText::characterX(int line, int pos) const {

@@ -1,0 +1,39 @@
+#include <cmath>
+
+#include "FrameTiming.h"
+#include "Game.h"
+
+namespace chomper {
+
+int32_t Game::Rand(int32_t lLowerBound, int32_t lUpperBound)
+{
+    const double u = host.NextRandom();
+    const double span = static_cast<double>(lUpperBound) - lLowerBound + 1.0;
+    const auto value = static_cast<int32_t>(std::floor(u * span + lLowerBound));
+    host.OnRand(lLowerBound, lUpperBound, value);
+    return value;
+}
+
+void Game::TickCountPause(int32_t lMilliseconds)
+{
+    host.OnTickCountPause(lMilliseconds);
+    if (lMilliseconds <= 0) {
+        return;
+    }
+    const uint32_t start = host.TickCount();
+    while (TicksSince(start, host.TickCount()) < static_cast<uint32_t>(lMilliseconds)) {
+        host.PumpEvents();
+    }
+}
+
+void Game::WaitForDeadline(uint32_t& g, uint32_t deadline)
+{
+    g = host.TickCount();
+    while (TickBefore(g, deadline)) {
+        g = host.TickCount();
+        host.PumpEvents();
+    }
+    host.PumpEvents();
+}
+
+}  // namespace chomper

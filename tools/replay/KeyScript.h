@@ -1,0 +1,25 @@
+#pragma once
+// Key scripts: one event per line, "MS KEY down" or "MS KEY up"; blank lines and lines
+// starting with # are skipped.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace chomper::replay {
+
+struct ScriptedKey {
+    uint32_t lMs = 0;  // simulated milliseconds since the start
+    int16_t vkCode = 0;
+    bool bDown = false;
+};
+
+// The key's name in scripts and traces ("Up", "Escape", "F1", ...); empty for a code without one.
+std::string_view KeyName(int16_t vkCode);
+
+// The events in file order, or nothing with error set to "LINE: problem" for the first bad line.
+std::optional<std::vector<ScriptedKey>> ParseKeyScript(std::string_view text, std::string& error);
+
+}  // namespace chomper::replay

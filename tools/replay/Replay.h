@@ -1,0 +1,26 @@
+#pragma once
+// One whole game of the real rules, headless, its trace written to out.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "KeyScript.h"
+#include "ReplayOptions.h"
+#include "rules/GameState.h"
+
+namespace chomper::replay {
+
+// "won" when the fifth level was cleared, "lost" when the last run ended with the hero caught
+// and no lives left, else "quit".
+std::string ResultOf(const GameState& state);
+
+// The keys a game receives: the script's events up to lUntilMs (arrows left out under the
+// autopilot), then Escape at lUntilMs.
+std::vector<ScriptedKey> KeysToDeliver(const ReplayOptions& options, const std::vector<ScriptedKey>& script);
+
+// Plays the game and ends the trace with its "end" line.
+void RunReplay(const ReplayOptions& options, const std::vector<ScriptedKey>& script,
+               const std::string& sApplicationFolder, std::ostream& out);
+
+}  // namespace chomper::replay

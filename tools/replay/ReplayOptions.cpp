@@ -1,0 +1,79 @@
+#include "ReplayOptions.h"
+
+#include <charconv>
+
+namespace chomper::replay {
+
+namespace {
+
+std::optional<uint32_t> Unsigned32(const std::string& text)
+{
+    uint32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& args, std::string& error)
+{
+    ReplayOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option == "--autopilot") {
+            options.bAutopilot = true;
+            continue;
+        }
+        const bool takesValue = option == "--seed" || option == "--sound" || option == "--maze" ||
+                                option == "--keys" || option == "--start-tick" || option == "--until-ms";
+        if (!takesValue) {
+            error = "unknown option " + option;
+            return std::nullopt;
+        }
+        if (i + 1 == args.size()) {
+            error = "missing value for " + option;
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        const auto number = [&](uint32_t& field) {
+            const auto parsed = Unsigned32(value);
+            if (parsed) {
+                field = *parsed;
+            } else {
+                error = option + " wants an unsigned 32-bit integer, not \"" + value + "\"";
+            }
+            return parsed.has_value();
+        };
+        const auto choice = [&](bool& field, const char* yes, const char* no) {
+            if (value == yes || value == no) {
+                field = value == yes;
+                return true;
+            }
+            error = option + " wants " + yes + " or " + no + ", not \"" + value + "\"";
+            return false;
+        };
+        bool ok = true;
+        if (option == "--seed") {
+            ok = number(options.lSeed);
+        } else if (option == "--start-tick") {
+            ok = number(options.lStartTick);
+        } else if (option == "--until-ms") {
+            ok = number(options.lUntilMs);
+        } else if (option == "--sound") {
+            ok = choice(options.bSoundOn, "on", "off");
+        } else if (option == "--maze") {
+            ok = choice(options.bLargeMaze, "large", "small");
+        } else {
+            options.sKeysFile = value;
+        }
+        if (!ok) {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace chomper::replay

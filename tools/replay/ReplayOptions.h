@@ -1,0 +1,24 @@
+#pragma once
+// The command line of chomper-replay.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace chomper::replay {
+
+struct ReplayOptions {
+    uint32_t lSeed = 1;
+    bool bSoundOn = false;
+    bool bLargeMaze = false;
+    std::string sKeysFile;  // empty: no key script
+    bool bAutopilot = false;
+    uint32_t lStartTick = 0;
+    uint32_t lUntilMs = 3600000;
+};
+
+// args without the program name. On a bad command line: nothing, and error names the problem.
+std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace chomper::replay

@@ -1,0 +1,44 @@
+// chomper-replay: one whole game of the rules, headless and deterministic, as a JSON Lines trace.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "Replay.h"
+
+int main(int argc, char** argv)
+{
+    using namespace chomper::replay;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const auto options = ParseReplayOptions(args, error);
+    if (!options) {
+        std::cerr << "chomper-replay: " << error << '\n';
+        return 2;
+    }
+
+    std::vector<ScriptedKey> script;
+    if (!options->sKeysFile.empty()) {
+        std::ifstream file(options->sKeysFile, std::ios::binary);
+        std::ostringstream text;
+        if (!(file && text << file.rdbuf())) {
+            std::cerr << "chomper-replay: cannot read the key file " << options->sKeysFile << '\n';
+            return 2;
+        }
+        const auto parsed = ParseKeyScript(text.str(), error);
+        if (!parsed) {
+            std::cerr << "chomper-replay: " << options->sKeysFile << ":" << error << '\n';
+            return 2;
+        }
+        script = *parsed;
+    }
+
+    std::ios::sync_with_stdio(false);
+    // Only the sound files' own names reach the trace, so the folder never changes the output.
+    std::error_code ignored;
+    const std::string folder =
+        argc > 0 ? std::filesystem::absolute(argv[0], ignored).parent_path().string() : std::string();
+    RunReplay(*options, script, folder, std::cout);
+    return 0;
+}
