@@ -1,0 +1,10 @@
+#include "BuiltInPicture.h"
+
+#include "../art/ArtCatalog.h"
+#include "SurfaceImage.h"
+
+namespace chomper {
+
+Surface BuiltInPicture(std::string_view name) { return SurfaceFromXpm(art::Xpm(name)); }
+
+}  // namespace chomper
