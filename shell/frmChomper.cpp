@@ -208,6 +208,7 @@ void frmChomper::CenterWindow()
     const QPoint origin = screen() ? screen()->geometry().topLeft() : QPoint();
     move(origin + QPoint(static_cast<int>(std::lround(left / TwipsPerPixelX(this))),
                          static_cast<int>(std::lround(top / TwipsPerPixelY(this)))));
+    bCentreWhenFramed = isVisible() && outer.size() == size();
 }
 
 void frmChomper::ShowStatus()
@@ -292,6 +293,13 @@ void frmChomper::resizeEvent(QResizeEvent* event)
     client.SetSize(width(), height());
     Form_Resize();
     Form_Paint();
+}
+
+void frmChomper::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (bCentreWhenFramed && frameGeometry().size() != size())
+        CenterWindow();
 }
 
 void frmChomper::showEvent(QShowEvent* event)

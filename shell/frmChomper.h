@@ -44,6 +44,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -69,6 +70,8 @@ private:
 
     bool bPlaying = false;  // PlayGame is on the stack: the window must not be destroyed
     bool bUnloadAfterGame = false;
+    // Centred before the window manager had framed the window: centre again once the frame is known.
+    bool bCentreWhenFramed = false;
 
     QFrame* fraOptions = nullptr;
     QCheckBox* chkSound = nullptr;
