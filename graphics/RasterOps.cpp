@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
 #include <vector>
 
 #include "Surface.h"
@@ -59,8 +60,12 @@ template <typename Op>
 void CombineRows(COLORREF* dest, size_t destStride, const COLORREF* src, size_t srcStride,
                  int32_t width, int32_t height) {
     for (int32_t y = 0; y < height; ++y, dest += destStride, src += srcStride) {
-        for (int32_t x = 0; x < width; ++x) {
-            dest[x] = Op::Apply(dest[x], src[x]);
+        if constexpr (std::is_same_v<Op, SourceCopy>) {
+            std::copy(src, src + width, dest);
+        } else {
+            for (int32_t x = 0; x < width; ++x) {
+                dest[x] = Op::Apply(dest[x], src[x]);
+            }
         }
     }
 }

@@ -27,18 +27,4 @@ void Surface::SetSize(int32_t width, int32_t height) {
 
 void Surface::Fill(COLORREF color) { std::fill(pixels.begin(), pixels.end(), color); }
 
-COLORREF Surface::GetPixel(int32_t x, int32_t y) const {
-    if (x < 0 || y < 0 || x >= lWidth || y >= lHeight) {
-        return kInvalidColor;
-    }
-    return pixels[static_cast<size_t>(y) * static_cast<size_t>(lWidth) + static_cast<size_t>(x)];
-}
-
-void Surface::SetPixel(int32_t x, int32_t y, COLORREF color) {
-    if (x < 0 || y < 0 || x >= lWidth || y >= lHeight) {
-        return;
-    }
-    pixels[static_cast<size_t>(y) * static_cast<size_t>(lWidth) + static_cast<size_t>(x)] = color;
-}
-
 }  // namespace chomper

@@ -2,6 +2,7 @@
 // A rectangle of COLORREF pixels (0x00BBGGRR), addressed from the top left: a picture box's
 // persistent image or the game window's client area.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,9 +33,16 @@ public:
     void SetSize(int32_t width, int32_t height);
     void Fill(COLORREF color);
 
-    // Outside the surface: kInvalidColor, and SetPixel does nothing.
-    COLORREF GetPixel(int32_t x, int32_t y) const;
-    void SetPixel(int32_t x, int32_t y, COLORREF color);
+    // Outside the surface: kInvalidColor, and SetPixel does nothing. Inline: the generators
+    // work pixel by pixel.
+    COLORREF GetPixel(int32_t x, int32_t y) const {
+        return Contains(x, y) ? pixels[Index(x, y)] : kInvalidColor;
+    }
+    void SetPixel(int32_t x, int32_t y, COLORREF color) {
+        if (Contains(x, y)) {
+            pixels[Index(x, y)] = color;
+        }
+    }
 
     const COLORREF* Pixels() const { return pixels.data(); }
     COLORREF* Pixels() { return pixels.data(); }
@@ -42,6 +50,11 @@ public:
     bool operator==(const Surface&) const = default;
 
 private:
+    bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < lWidth && y < lHeight; }
+    std::size_t Index(int32_t x, int32_t y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(lWidth) + static_cast<std::size_t>(x);
+    }
+
     int32_t lWidth = 0;
     int32_t lHeight = 0;
     std::vector<COLORREF> pixels;  // row-major

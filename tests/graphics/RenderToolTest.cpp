@@ -1,0 +1,130 @@
+// chomper-render as a user runs it: its files, its usage line and its exit codes.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "TextPicture.h"
+#include "graphics/PictureSet.h"
+#include "graphics/SurfaceImage.h"
+
+namespace chomper {
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    QString stderrText;
+};
+
+ToolRun RenderTool(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(CHOMPER_RENDER_PATH), args);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+Surface Png(const QString& path) { return SurfaceFromImage(QImage(path)); }
+
+TEST(RenderTool, BadArgumentsGiveTheUsageLineAndExitCodeTwo) {
+    const QStringList cases[] = {
+        {},
+        {"--pictures"},
+        {"--pictures", "a", "--sheets", "b"},
+        {"--pictures", "a", "--graphics", "alt"},
+        {"--sheets", "a", "--graphics", "fancy"},
+        {"--sheets", "a", "--maze", "large"},
+        {"--scene", "a.png", "--maze", "huge"},
+        {"--scene", "a.png", "--level", "0"},
+        {"--scene", "a.png", "--level", "6"},
+        {"--scene", "a.png", "--level", "1", "--level", "2"},
+        {"--frames", "a"},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const ToolRun run = RenderTool(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.stderrText.startsWith("usage: chomper-render")) << run.stderrText.toStdString();
+    }
+}
+
+TEST(RenderTool, PicturesAreWrittenUnderTheirNames) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(RenderTool({"--pictures", dir.path()}).exitCode, 0);
+    const QDir out(dir.path());
+    QStringList game{"pChomp0", "pChomp1", "pGhost0", "pGhostScared", "pWallTiles", "pWall",
+                     "pPellet", "pPowerUp", "pBlank", "pFang0", "pFang1", "pChompSub0", "pChompSub1",
+                     "pGhostSub0", "pGhostSub1", "pGhostSub2", "pGhostSub3", "pPelletSub",
+                     "pPowerUpSub", "Icon"};
+    QStringList tutor{"pNormal", "pMask", "pFang", "pBackgrnd", "pMap", "pChomp0", "pChomp1", "pGhosts0"};
+    for (int i = 0; i < 16; ++i) {
+        tutor << QString("picDummy%1").arg(i);
+    }
+    for (QStringList* names : {&game, &tutor}) {
+        for (QString& name : *names) {
+            name += ".png";
+        }
+        names->sort();
+    }
+    EXPECT_EQ(out.entryList({"*.png"}, QDir::Files, QDir::Name), game);
+    EXPECT_EQ(QDir(dir.filePath("frmTutor")).entryList({"*.png"}, QDir::Files, QDir::Name), tutor);
+    const PictureSet p = PictureSet::Load();
+    EXPECT_EQ(Png(dir.filePath("pGhostSub2.png")), p.pGhostSub[2]);
+    EXPECT_EQ(Png(dir.filePath("Icon.png")), p.Icon);
+    EXPECT_EQ(Png(dir.filePath("frmTutor/pGhosts0.png")), p.pGhost[0]);
+    EXPECT_EQ(Png(dir.filePath("frmTutor/pMap.png")), Surface(64, 84, kWhite));
+    EXPECT_EQ(Png(dir.filePath("frmTutor/picDummy15.png")).Width(), 32);
+}
+
+TEST(RenderTool, SheetsAndWallTilesAfterPrepareSprites) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(RenderTool({"--sheets", dir.path(), "--graphics", "normal"}).exitCode, 0);
+    EXPECT_EQ(QImage(dir.filePath("pChomp1.png")).size(), QSize(128, 64));
+    EXPECT_EQ(QImage(dir.filePath("pGhost3.png")).size(), QSize(128, 96));
+    EXPECT_EQ(Png(dir.filePath("pGhost3.png")).GetPixel(6, 6), kMagenta);
+    const PictureSet p = PictureSet::Load();
+    for (int32_t k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(Png(dir.filePath(QString("wall%1.png").arg(k))), test::Block(p.pWallTiles, 32 * k - 32, 0, 32, 32));
+    }
+}
+
+TEST(RenderTool, SceneIsTheMazeOfTheChosenSizeWithTheLevelsWall) {
+    const struct {
+        QStringList args;
+        QSize size;
+        int32_t level;
+    } cases[] = {
+        {{}, {24 * 32, 18 * 32}, 1},
+        {{"--maze", "large", "--level", "4"}, {31 * 32, 22 * 32}, 4},
+        {{"--maze", "small", "--level", "5", "--graphics", "evil"}, {24 * 32, 18 * 32}, 5},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const PictureSet p = PictureSet::Load();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const QString file = dir.filePath("scene.png");
+        ASSERT_EQ(RenderTool(QStringList{"--scene", file} + c.args).exitCode, 0);
+        const Surface scene = Png(file);
+        EXPECT_EQ(QSize(scene.Width(), scene.Height()), c.size);
+        EXPECT_EQ(test::Block(scene, 0, 0, 32, 32), test::Block(p.pWallTiles, 32 * c.level - 32, 0, 32, 32));
+    }
+}
+
+TEST(RenderTool, UnwritableTargetFailsWithAMessage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const ToolRun run = RenderTool({"--scene", dir.filePath("no/such/folder/scene.png")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.stderrText.contains("cannot write")) << run.stderrText.toStdString();
+}
+
+}  // namespace
+}  // namespace chomper

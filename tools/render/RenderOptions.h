@@ -1,0 +1,29 @@
+#pragma once
+// The command line of chomper-render.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace chomper {
+
+enum class RenderMode { Pictures, Sheets, Scene };
+
+struct RenderOptions {
+    RenderMode mode = RenderMode::Pictures;
+    std::string sTarget;  // the folder, or the scene's file
+    bool bAltGraphics = true;  // every real game runs with the alternate set
+    bool bEvilGraphics = false;
+    bool bLargeMaze = false;
+    int16_t iLevel = 1;
+};
+
+inline constexpr const char* kRenderUsage =
+    "usage: chomper-render --pictures DIR | --sheets DIR [--graphics normal|evil|alt] | "
+    "--scene FILE [--maze small|large] [--level 1-5] [--graphics normal|evil|alt]";
+
+// Nothing when the arguments (without the program's name) are not a valid command line.
+std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args);
+
+}  // namespace chomper
