@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -76,6 +77,10 @@ void frmChomper::BuildOptionsPanel()
     fraOptions->setAccessibleName(QStringLiteral("Game Options"));
     fraOptions->setAutoFillBackground(true);
     fraOptions->setGeometry(TwipsRect(0, 0, 6495, 5535));
+    // 150 twips high: the longest captions fit their places on one line, the texts in their lines.
+    QFont panelFont = fraOptions->font();
+    panelFont.setPointSizeF(7.5);
+    fraOptions->setFont(panelFont);
 
     chkSound = new QCheckBox(QStringLiteral("Sound"), fraOptions);
     chkSound->setObjectName(QStringLiteral("chkSound"));
@@ -113,6 +118,11 @@ void frmChomper::BuildOptionsPanel()
         optMazeSize[i]->setGeometry(TwipsRect(360, 360 + 360 * i, 4335, 195));
     }
     optMazeSize[0]->setChecked(true);
+    // The two captions are the widest texts for their places: set a little tighter.
+    QFont tighter = panelFont;
+    tighter.setLetterSpacing(QFont::PercentageSpacing, 97);
+    for (QRadioButton* option : optMazeSize)
+        option->setFont(tighter);
 
     Label2 = new QLabel(QStringLiteral("The smaller maze takes less time to complete. However, the larger maze gives "
                                        "more room to maneuver which can be helpful at higher levels."),
@@ -262,6 +272,10 @@ bool frmChomper::PressDefaultButton()
 
 bool frmChomper::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window manager has framed the window by the time it first shows it.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && bCentreWhenFramed &&
+        frameGeometry().size() != size())
+        CenterWindow();
     if (watched == windowHandle() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<const QKeyEvent*>(event);
         heldKeys.Track(*key);
@@ -293,13 +307,6 @@ void frmChomper::resizeEvent(QResizeEvent* event)
     client.SetSize(width(), height());
     Form_Resize();
     Form_Paint();
-}
-
-void frmChomper::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    if (bCentreWhenFramed && frameGeometry().size() != size())
-        CenterWindow();
 }
 
 void frmChomper::showEvent(QShowEvent* event)

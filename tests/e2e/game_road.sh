@@ -23,7 +23,7 @@ wait_for 10 caption_is_start || fail "caption after Start: '$(caption)'"
 
 # The maze fills the client area from its top left: 24 x 18 cells of 32 pixels.
 read -r cx cy < <(client_origin "$form")
-read -r width height < <(xdotool getwindowgeometry --shell "$form" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w, h}')
+read -r width height < <(client_size "$form")
 [ "$width" = 768 ] && [ "$height" = 576 ] || fail "client area ${width} x ${height}, not 768 x 576"
 sleep 2.5  # the start pause (the start sound with dummy audio) ends, then the frames run
 screenshot "$e2e_tmp/game.png"
@@ -37,7 +37,7 @@ score_above() { [ "$(score)" -gt "$1" ]; }
 still_caption() { [[ "$(caption)" =~ ^$caption_regex$ ]]; }
 
 # Left from the start cell runs along a corridor of seven pellets.
-press "$form" Left
+hold "$form" Left 0.3
 wait_for 5 score_above 0 || fail "the score did not rise: '$(caption)'"
 press "$form" p
 sleep 0.2

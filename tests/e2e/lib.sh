@@ -107,7 +107,20 @@ screenshot() {
 
 # client_origin WINDOW: "X Y" of the window's client area on the screen.
 client_origin() {
-  xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
+}
+
+# client_size WINDOW: "WIDTH HEIGHT" of the window's client area.
+client_size() {
+  xwininfo -id "$1" | awk '/^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print w, h}'
+}
+
+# hold WINDOW KEY SECONDS: keeps the key down that long, so that the game's frames see it held.
+hold() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  xdotool keydown "$2"
+  sleep "$3"
+  xdotool keyup "$2"
 }
 
 # dark_pixels FILE WIDTH HEIGHT X Y: how many pixels of that rectangle are nearly black.
