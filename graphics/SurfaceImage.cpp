@@ -9,9 +9,9 @@ COLORREF ColorFromRgb(QRgb rgb) {
            static_cast<COLORREF>(qBlue(rgb)) << 16;
 }
 
+// The same swap of red and blue, opaque; plain bit operations so the loop vectorises.
 QRgb RgbFromColor(COLORREF color) {
-    return qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
+    return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
 }
 
 }  // namespace
@@ -39,10 +39,12 @@ Surface SurfaceFromXpm(const char* const* xpm) {
 QImage ImageFromSurface(const Surface& surface) {
     QImage image(surface.Width(), surface.Height(), QImage::Format_RGB32);
     const COLORREF* from = surface.Pixels();
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            line[x] = RgbFromColor(*from++);
+    uchar* bits = image.bits();
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y, from += width) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * image.bytesPerLine());
+        for (int x = 0; x < width; ++x) {
+            line[x] = RgbFromColor(from[x]);
         }
     }
     return image;

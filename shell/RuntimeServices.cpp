@@ -39,7 +39,10 @@ QString SettingPath(const QString& section, const QString& key) {
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& def) {
   const QSettings store(QSettings::IniFormat, QSettings::UserScope, app, app);
   const QVariant value = store.value(SettingPath(section, key));
-  return value.isValid() ? value.toString() : def;
+  if (!value.isValid()) return def;
+  // A hand-written value with an unquoted comma reads back as a list; it is still one text.
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", "));
+  return value.toString();
 }
 
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) {

@@ -1,11 +1,13 @@
-// What a game pays for its pictures: the sprite set-up once per game, and the drawing of every
-// frame (five actors erased, two tile copies each, and drawn, two sprite copies each).
+// What a game pays for its pictures: the sprite set-up once per game, the drawing of every frame
+// (five actors erased, two tile copies each, and drawn, two sprite copies each) and its
+// presentation.
 
 #include <benchmark/benchmark.h>
 
 #include "graphics/PictureSet.h"
 #include "graphics/Renderer.h"
 #include "graphics/SpriteGenerators.h"
+#include "graphics/SurfaceImage.h"
 
 namespace chomper {
 namespace {
@@ -69,6 +71,16 @@ void BM_TileCopy(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_TileCopy);
+
+// The game window presents its client surface through a QImage at every refresh.
+void BM_ImageOfTheSmallMaze(benchmark::State& bench) {
+    const Surface client(768, 576, 0x336699);
+    for (auto _ : bench) {
+        QImage image = ImageFromSurface(client);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ImageOfTheSmallMaze)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace chomper

@@ -144,6 +144,18 @@ TEST(Settings, RoundTripThroughTheApplicationsIniFile) {
   EXPECT_TRUE(content.contains("[Top%20Scores]\nScore%201=600")) << content.toStdString();
 }
 
+TEST(Settings, ReadsValuesWrittenByHandAsText) {
+  testing::TemporarySettings store;
+  QDir().mkpath(store.path() + "/App");
+  QFile file(store.fileOf("App"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[Top%20Names]\nName%201=Smith, John\nName%202=\"Lee, Ann\"\nName%203=Zo\xc3\xab\n");
+  file.close();
+  EXPECT_EQ(GetSetting("App", "Top Names", "Name 1", "none"), "Smith, John");
+  EXPECT_EQ(GetSetting("App", "Top Names", "Name 2", "none"), "Lee, Ann");
+  EXPECT_EQ(GetSetting("App", "Top Names", "Name 3", "none"), QString::fromUtf8("Zo\xc3\xab"));
+}
+
 TEST(Settings, AFailedWriteReportsItAndLeavesTheOldFileWhole) {
   testing::TemporarySettings store;
   ASSERT_TRUE(SaveSettings("App", {{"S", "K 1", "old"}, {"S", "K 2", "old"}}));
@@ -188,10 +200,13 @@ TEST(PumpEvents, WaitingSleepsAboutAMillisecondWithoutSpinning) {
   EXPECT_LT(wall, kCalls * 0.005);
   EXPECT_LT(cpu, wall * 0.5) << "wall " << wall << " s, cpu " << cpu << " s";
 
+  // A pending event is run without waiting for the time to pass.
   int runs = 0;
   QTimer::singleShot(0, qApp, [&] { ++runs; });
+  const auto start = Clock::now();
   PumpEventsWaiting(1000);
   EXPECT_EQ(runs, 1);
+  EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 0.5);
 }
 
 TEST(FileTest, TrueOnlyForAnExistingFile) {

@@ -1,12 +1,13 @@
 #include "RenderOptions.h"
 
+#include <cstddef>
 #include <map>
 
 namespace chomper {
 
 std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args) {
     std::map<std::string, std::string> given;
-    for (size_t i = 0; i < args.size(); i += 2) {
+    for (std::size_t i = 0; i < args.size(); i += 2) {
         if (i + 1 >= args.size() || args[i + 1].empty() || !given.emplace(args[i], args[i + 1]).second) {
             return std::nullopt;
         }

@@ -1,6 +1,7 @@
 // chomper-render: writes the built-in pictures, the generated sprite sheets or the picture at the
 // start of a level as PNG files, for people to look at.
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -22,7 +23,7 @@ using NamedSurfaces = std::vector<std::pair<std::string, const Surface*>>;
 // Array elements are named with their index: pChomp0, pGhostSub2.
 template <typename Array>
 void AddElements(NamedSurfaces& named, const std::string& name, const Array& elements) {
-    for (size_t i = 0; i < elements.size(); ++i) {
+    for (std::size_t i = 0; i < elements.size(); ++i) {
         named.emplace_back(name + std::to_string(i), &elements[i]);
     }
 }
