@@ -26,6 +26,7 @@ TEST(ReplayOptions, ReadsEveryOptionAndNamesWhatIsWrong)
     EXPECT_TRUE(options->bSoundOn);
     EXPECT_TRUE(options->bLargeMaze);
     EXPECT_EQ(options->sKeysFile, "k.txt");
+    EXPECT_FALSE(ParseReplayOptions({}, error)->sKeysFile);
     EXPECT_TRUE(options->bAutopilot);
     EXPECT_EQ(options->lStartTick, 4294960000u);
     EXPECT_EQ(options->lUntilMs, 5u);
@@ -212,7 +213,8 @@ TEST(ReplayBinary, PlaysAWholeAutopilotGameToItsEnd)
     EXPECT_TRUE(run.err.empty());
     const std::string last = run.out.substr(run.out.rfind("{\"ev\":"));
     EXPECT_EQ(last.rfind("{\"ev\":\"end\",", 0), 0u) << last;
-    EXPECT_NE(last.find("\"result\":\"lost\""), std::string::npos) << last;
+    // Caught for good or through all five levels: never cut short by the final Escape.
+    EXPECT_EQ(last.find("\"result\":\"quit\""), std::string::npos) << last;
 }
 
 TEST(ReplayBinary, BadOptionsAndFilesGiveOneLineAndExitCodeTwo)
@@ -227,6 +229,8 @@ TEST(ReplayBinary, BadOptionsAndFilesGiveOneLineAndExitCodeTwo)
         {"--bogus", "chomper-replay: unknown option --bogus\n"},
         {"--seed", "chomper-replay: missing value for --seed\n"},
         {"--keys /no/such/file", "chomper-replay: cannot read the key file /no/such/file\n"},
+        {"--keys /", "chomper-replay: cannot read the key file /\n"},
+        {"--keys ''", "chomper-replay: cannot read the key file \n"},
         {"--keys " + script.string(),
          "chomper-replay: " + script.string() + ":2: unknown key Jump (Up Down Left Right Escape P Pause F1 F3)\n"},
     };
@@ -237,6 +241,18 @@ TEST(ReplayBinary, BadOptionsAndFilesGiveOneLineAndExitCodeTwo)
         EXPECT_EQ(run.err, c.error);
         EXPECT_TRUE(run.out.empty());
     }
+    std::filesystem::remove(script);
+}
+
+TEST(ReplayBinary, AnEmptyKeyScriptIsNoKeysAtAll)
+{
+    const std::filesystem::path script =
+        std::filesystem::temp_directory_path() / ("chomper-replay-empty-" + std::to_string(getpid()) + ".txt");
+    std::ofstream{script};
+    const BinaryRun run = RunBinary("--until-ms 3000 --keys " + script.string());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.empty());
+    EXPECT_NE(run.out.find(R"({"ev":"end","ms":30)"), std::string::npos);
     std::filesystem::remove(script);
 }
 

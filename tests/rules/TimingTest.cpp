@@ -70,6 +70,14 @@ TEST(Rand, TheExtremeDrawsGiveTheBounds)
     EXPECT_EQ(rig.host.Events("rand").back(), R"({"ev":"rand","lo":0,"hi":3,"value":3})");
 }
 
+TEST(Rand, ADrawOfOneStillGivesTheUpperBound)
+{
+    Rig rig;
+    rig.host.randomValues = {1.0f, 1.0f};
+    EXPECT_EQ(rig.game.Rand(0, 3), 3);
+    EXPECT_EQ(rig.game.Rand(1, 10), 10);
+}
+
 TEST(TickCountPause, WaitsTheTimeAskedForPumpingAllTheWhile)
 {
     struct {
