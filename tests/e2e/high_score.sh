@@ -14,10 +14,10 @@ game="$(open_game "$launcher")"
 click "$game" 110 40
 sleep 0.3
 press "$game" Return
-wait_for 10 playing "$game" || fail "the game did not start: '$(caption "$game")'"
+wait_for 10 playing "$game" || fail "the game did not start: '$(title_of "$game")'"
 sleep 2.5
 hold "$game" Left
-wait_for 5 score_above "$game" 0 || fail "the hero ate nothing: '$(caption "$game")'"
+wait_for 5 score_above "$game" 0 || fail "the hero ate nothing: '$(title_of "$game")'"
 shot game
 
 # The ghosts take the three lives; the name box follows the last one.
@@ -25,8 +25,8 @@ last_score=0
 name_box=""
 deadline=$((SECONDS + 240))
 while [ -z "$name_box" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "no name box within 240 s: '$(caption "$game")'"
-  s="$(score "$game")" && [ -n "$s" ] && last_score="$s"
+  [ "$SECONDS" -lt "$deadline" ] || fail "no name box within 240 s: '$(title_of "$game")'"
+  s="$(score_of "$game")" && [ -n "$s" ] && last_score="$s"
   name_box="$(window_named "Chomper-Valdoro" || true)"
   sleep 0.2
 done

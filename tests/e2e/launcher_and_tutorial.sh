@@ -56,7 +56,7 @@ wait_for 10 no_window_named "Form1" || fail "the click after the last step did n
 game="$(open_game "$launcher")"
 close_window "$game"
 wait_for 10 gone "$game" || fail "the game window did not close"
-running || fail "the program ended with the game window"
+program_alive || fail "the program ended with the game window"
 close_window "$launcher"
 wait_exit 10
 echo "PASS"

@@ -19,6 +19,13 @@ visible_count() {
 }
 count_is() { [ "$(visible_count "$1")" -eq "$2" ]; }
 
+# open_from_launcher: waits for the launcher, the program's first window, and clicks
+# "Chompmaster"; sets launcher.
+open_from_launcher() {
+  launcher="$(wait_window "Select Program" 15)"
+  click "$launcher" "${chomper_button[@]}"
+}
+
 # open_game LAUNCHER: Chompmaster, then OK on the help box; prints the new game window's id.
 open_game() {
   local before help wid
@@ -38,17 +45,17 @@ open_game() {
   echo "$wid"
 }
 
-# caption WINDOW, score WINDOW: the status caption and the score in it.
-caption() { xdotool getwindowname "$1" 2>/dev/null; }
-score() { caption "$1" | sed -n 's/.*Score: //p' | tr -d ,; }
-score_above() { [ "$(score "$1")" -gt "$2" ]; }
-playing() { [[ "$(caption "$1")" == Chomper-Valdoro\ * ]]; }
+# title_of WINDOW, score_of WINDOW: the status caption and the score in it.
+title_of() { xdotool getwindowname "$1" 2>/dev/null; }
+score_of() { title_of "$1" | sed -n 's/.*Score: //p' | tr -d ,; }
+score_above() { [ "$(score_of "$1")" -gt "$2" ]; }
+playing() { [[ "$(title_of "$1")" == Chomper-Valdoro\ * ]]; }
 
 # close_window WINDOW: as a click on the close box.
 close_window() { wmctrl -i -c "$1"; }
 
 gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1 || ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-running() { kill -0 "$program_pid" 2>/dev/null; }
+program_alive() { kill -0 "$program_pid" 2>/dev/null; }
 
 # shot NAME: a screenshot in the temporary folder, also kept in $E2E_SHOTS when that is set.
 shot() {

@@ -18,15 +18,15 @@ run_order() {
   count_is ChomperValdoro 2 || fail "two Chompmaster clicks did not give two panels"
 
   press "$g1" Return
-  wait_for 10 playing "$g1" || fail "the first game did not start: '$(caption "$g1")'"
+  wait_for 10 playing "$g1" || fail "the first game did not start: '$(title_of "$g1")'"
   sleep 2.5
   hold "$g1" Left
-  wait_for 5 score_above "$g1" 0 || fail "the first game does not run: '$(caption "$g1")'"
+  wait_for 5 score_above "$g1" 0 || fail "the first game does not run: '$(title_of "$g1")'"
   press "$g2" Return
-  wait_for 10 playing "$g2" || fail "the second game did not start: '$(caption "$g2")'"
+  wait_for 10 playing "$g2" || fail "the second game did not start: '$(title_of "$g2")'"
   sleep 2.5
   hold "$g2" Left
-  wait_for 5 score_above "$g2" 0 || fail "the second game does not run: '$(caption "$g2")'"
+  wait_for 5 score_above "$g2" 0 || fail "the second game does not run: '$(title_of "$g2")'"
   shot "two-games"
 
   local name wid last="${!#}"
@@ -40,7 +40,7 @@ run_order() {
     wait_for 10 gone "$wid" || fail "order $*: the $name window did not close"
     if [ "$name" != "$last" ]; then
       sleep 0.5
-      running || fail "order $*: the program ended when the $name window closed"
+      program_alive || fail "order $*: the program ended when the $name window closed"
     fi
   done
   wait_exit 15

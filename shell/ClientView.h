@@ -1,0 +1,24 @@
+#pragma once
+// The game window's client area on screen: shows the client Surface the renderer draws on.
+
+#include <QWidget>
+
+#include "../graphics/Surface.h"
+
+namespace chomper {
+
+class ClientView : public QWidget {
+public:
+    ClientView(const Surface& client, QWidget* parent);
+
+    // Shows what has been drawn on the surface inside area (logical pixels) at the next paint.
+    void Present(const QRect& area);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Surface& client;
+};
+
+}  // namespace chomper

@@ -1,0 +1,86 @@
+#pragma once
+// The game window: the options panel, then one whole game on its client area. It owns its game
+// state, its pictures and the surface the maze is drawn on, and deletes itself once closed.
+
+#include <QWidget>
+#include <array>
+
+#include "../graphics/PictureSet.h"
+#include "../graphics/Renderer.h"
+#include "../graphics/Surface.h"
+#include "../rules/Game.h"
+#include "ClientView.h"
+#include "GameWindowHost.h"
+#include "HeldKeys.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace chomper {
+
+class frmChomper : public QWidget {
+public:
+    frmChomper();
+    ~frmChomper() override;
+
+    // The help box, the screen-width check, then the options panel (or "Too Small!" and unload).
+    void LoadUpForm();
+
+    // Called by the game through its host.
+    void FitWindowToMaze();
+    void CenterWindow();
+    void ShowStatus();
+    // The game is over: the window goes away once PlayGame has returned.
+    void UnloadAfterGame();
+
+    int32_t ScreenWidthPixels() const;
+    const GameState& State() const { return game.State(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildOptionsPanel();
+    QRect TwipsRect(int left, int top, int width, int height) const;
+
+    void pbOK_Click();
+    void Form_Resize();
+    void Form_Paint();
+    void Form_Unload();
+    void Form_KeyDown(int16_t vkCode);
+    // Enter on the panel answers as a click on the default button.
+    bool PressDefaultButton();
+
+    PictureSet pictures;
+    Surface client;
+    Renderer renderer{pictures, client};
+    HeldKeys heldKeys;
+    ClientView clientView{client, this};
+    GameWindowHost host{*this, pictures, renderer, clientView, heldKeys};
+    Game game{host};
+
+    bool bPlaying = false;  // PlayGame is on the stack: the window must not be destroyed
+    bool bUnloadAfterGame = false;
+    // Centred before the window manager had framed the window: centre again once the frame is known.
+    bool bCentreWhenFramed = false;
+
+    QFrame* fraOptions = nullptr;
+    QCheckBox* chkSound = nullptr;
+    QGroupBox* fraGraphics = nullptr;
+    std::array<QRadioButton*, 3> optGraphics{};
+    QGroupBox* fraMazeSize = nullptr;
+    std::array<QRadioButton*, 2> optMazeSize{};
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* pbOK = nullptr;
+};
+
+}  // namespace chomper

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The road of one game on a 1024 x 768 screen: help box, options panel, Start by Enter, the first
+# maze with its caption, an arrow that scores, P to pause and resume, F1 for help, Escape to end.
+source "$(dirname "$0")/launcher_lib.sh"
+program="$1"
+
+gap="                         "  # 25 blanks
+caption_regex="Chomper-Valdoro $gap"'Lives: [0-9]+'"$gap"'Level [0-9] of 5'"$gap"'Score: [0-9,]+'
+
+start_display 1024 768
+start_program "$program"
+open_from_launcher
+
+help="$(wait_window "Chomper-Valdoro" 15)"
+press "$help" Return
+wait_for 5 no_window_named "Chomper-Valdoro" || fail "the help box stayed open"
+form="$(wait_window "ChomperValdoro")"
+
+press "$form" Return
+expected="Chomper-Valdoro ${gap}Lives: 3${gap}Level 1 of 5${gap}Score: 0"
+caption() { xdotool getwindowname "$form"; }
+caption_is_start() { [ "$(caption)" = "$expected" ]; }
+wait_for 10 caption_is_start || fail "caption after Start: '$(caption)'"
+
+# The maze fills the client area from its top left: 24 x 18 cells of 32 pixels.
+read -r cx cy < <(client_origin "$form")
+read -r width height < <(client_size "$form")
+[ "$width" = 768 ] && [ "$height" = 576 ] || fail "client area ${width} x ${height}, not 768 x 576"
+sleep 2.5  # the start pause (the start sound with dummy audio) ends, then the frames run
+screenshot "$e2e_tmp/game.png"
+colours="$(distinct_colours "$e2e_tmp/game.png" 768 576 "$cx" "$cy")"
+[ "$colours" -gt 8 ] || fail "the maze shows only $colours colours"
+wall_colours="$(distinct_colours "$e2e_tmp/game.png" 32 32 "$cx" "$cy")"
+[ "$wall_colours" -gt 1 ] || fail "the top-left wall cell is flat"
+
+score() { caption | sed -n 's/.*Score: //p' | tr -d ,; }
+score_above() { [ "$(score)" -gt "$1" ]; }
+still_caption() { [[ "$(caption)" =~ ^$caption_regex$ ]]; }
+
+# Left from the start cell runs along a corridor of seven pellets.
+hold "$form" Left 0.3
+wait_for 5 score_above 0 || fail "the score did not rise: '$(caption)'"
+press "$form" p
+sleep 0.2
+paused_score="$(score)"
+sleep 1
+[ "$(score)" = "$paused_score" ] || fail "the score moved while paused: $paused_score then $(score)"
+press "$form" p
+wait_for 5 score_above "$paused_score" || fail "the game did not resume: '$(caption)'"
+still_caption || fail "caption lost its form: '$(caption)'"
+
+press "$form" F1
+help="$(wait_window "Chomper-Valdoro" 5)"
+press "$help" Return
+wait_for 5 no_window_named "Chomper-Valdoro" || fail "the help box stayed open"
+
+press "$form" Escape
+close_window "$launcher"
+wait_exit 10
+echo "PASS"

@@ -1,0 +1,135 @@
+# Shared by the end-to-end scripts: a display of their own (Xvfb and openbox on a free display
+# number), a temporary HOME, the program started on it, and waits that always end.
+# Every process started here is stopped by the EXIT trap, by its own id.
+
+set -euo pipefail
+
+e2e_pids=()
+e2e_tmp="$(mktemp -d)"
+
+e2e_cleanup() {
+  local pid
+  for ((i = ${#e2e_pids[@]} - 1; i >= 0; i--)); do
+    pid="${e2e_pids[i]}"
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${e2e_pids[@]}"; do
+    timeout 5 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -9 "$pid" 2>/dev/null || true
+  done
+  rm -rf "$e2e_tmp"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${DISPLAY:-}" ]; then
+    echo "windows:" >&2
+    wmctrl -l >&2 2>/dev/null || true
+  fi
+  exit 1
+}
+
+# wait_for SECONDS COMMAND...: runs the command every 0.1 s until it succeeds; false on timeout.
+wait_for() {
+  local seconds="$1"
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# start_display WIDTH HEIGHT: Xvfb on a free display number, then openbox, with HOME and the
+# settings folder inside the temporary directory.
+start_display() {
+  local width="$1" height="$2"
+  export HOME="$e2e_tmp/home" XDG_CONFIG_HOME="$e2e_tmp/home/.config" XDG_RUNTIME_DIR="$e2e_tmp/run"
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  local fifo="$e2e_tmp/displayfd"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset 3>"$fifo" 2>"$e2e_tmp/xvfb.log" &
+  e2e_pids+=($!)
+  local number
+  read -r -t 10 number <"$fifo" || fail "Xvfb did not start: $(cat "$e2e_tmp/xvfb.log")"
+  export DISPLAY=":$number"
+  openbox --sm-disable >"$e2e_tmp/openbox.log" 2>&1 &
+  e2e_pids+=($!)
+  wait_for 10 wmctrl -m || fail "openbox did not start"
+}
+
+# start_program BINARY: the game, with sound on SDL's dummy driver; sets program_pid.
+start_program() {
+  SDL_AUDIODRIVER=dummy "$1" >"$e2e_tmp/program.log" 2>&1 &
+  program_pid=$!
+  e2e_pids+=("$program_pid")
+}
+
+# window_named REGEX: the id of the one visible window whose whole title matches.
+window_named() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
+}
+
+# wait_window REGEX [SECONDS]: prints the window's id once it shows.
+wait_window() {
+  local wid
+  wait_for "${2:-10}" window_named "$1" || fail "no window named '$1'"
+  wid="$(window_named "$1")"
+  echo "$wid"
+}
+
+no_window_named() { ! window_named "$1"; }
+
+# press WINDOW KEY...: gives the window the focus, then types the keys.
+press() {
+  local wid="$1"
+  shift
+  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || xdotool windowfocus --sync "$wid"
+  xdotool key --delay 50 "$@"
+}
+
+# wait_exit SECONDS: the program ends within that time with exit code 0.
+wait_exit() {
+  local deadline=$((SECONDS + $1)) status=0
+  while kill -0 "$program_pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the program is still running"
+    sleep 0.1
+  done
+  wait "$program_pid" || status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$e2e_tmp/program.log")"
+}
+
+# screenshot FILE: the whole screen as PNG.
+screenshot() {
+  xwd -root -silent | convert xwd:- "png:$1"
+}
+
+# client_origin WINDOW: "X Y" of the window's client area on the screen.
+client_origin() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
+}
+
+# client_size WINDOW: "WIDTH HEIGHT" of the window's client area.
+client_size() {
+  xwininfo -id "$1" | awk '/^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print w, h}'
+}
+
+# hold WINDOW KEY SECONDS: keeps the key down that long, so that the game's frames see it held.
+hold() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  xdotool keydown "$2"
+  sleep "$3"
+  xdotool keyup "$2"
+}
+
+# dark_pixels FILE WIDTH HEIGHT X Y: how many pixels of that rectangle are nearly black.
+dark_pixels() {
+  convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -colorspace Gray -threshold 30% -negate \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+
+# distinct_colours FILE WIDTH HEIGHT X Y
+distinct_colours() {
+  convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -format '%k' info:
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# A screen exactly 800 pixels wide: the panel offers only the small maze (the Large caption is
+# greyed out, the Small one is not); a game starts, and closing its window politely ends it.
+source "$(dirname "$0")/launcher_lib.sh"
+program="$1"
+
+start_display 800 600
+start_program "$program"
+open_from_launcher
+
+help="$(wait_window "Chomper-Valdoro" 15)"
+press "$help" Return
+form="$(wait_window "ChomperValdoro")"
+sleep 0.5
+screenshot "$e2e_tmp/panel.png"
+read -r cx cy < <(client_origin "$form")
+# optMazeSize(0) and (1) lie at (24, 24) and (24, 48) in fraMazeSize, which lies at (48, 176);
+# their captions start after the round button.
+small_dark="$(dark_pixels "$e2e_tmp/panel.png" 260 13 $((cx + 92)) $((cy + 200)))"
+large_dark="$(dark_pixels "$e2e_tmp/panel.png" 260 13 $((cx + 92)) $((cy + 224)))"
+[ "$small_dark" -gt 40 ] || fail "the Small caption is not drawn ($small_dark dark pixels)"
+[ "$large_dark" -lt 5 ] || fail "the Large caption is not greyed out ($large_dark dark pixels)"
+
+press "$form" Return
+caption_running() { [[ "$(xdotool getwindowname "$form")" == "Chomper-Valdoro "* ]]; }
+wait_for 10 caption_running || fail "the game did not start"
+sleep 3
+wmctrl -i -c "$form"
+close_window "$launcher"
+wait_exit 10
+echo "PASS"

@@ -1,0 +1,363 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "ModalDialogs.h"
+#include "QStringPrinter.h"
+#include "shell/MessageBoxDialog.h"
+#include "shell/frmChomper.h"
+
+namespace chomper {
+namespace {
+
+using testing::WhenModalShows;
+
+// Opens a game window as the launcher does; the help box it shows first is closed at once.
+QPointer<frmChomper> LoadUp(QString* helpTitle = nullptr)
+{
+    auto* form = new frmChomper();
+    WhenModalShows([helpTitle](QWidget* modal) {
+        ASSERT_NE(modal, nullptr) << "LoadUpForm shows the help box first";
+        if (helpTitle)
+            *helpTitle = modal->windowTitle();
+        modal->close();
+    });
+    form->LoadUpForm();
+    return form;
+}
+
+// Pumps events until the window has deleted itself; false when it is still there after the time.
+bool WaitUntilDeleted(const QPointer<frmChomper>& form, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (form && clock.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return form.isNull();
+}
+
+void CloseAndDelete(QPointer<frmChomper>& form)
+{
+    if (form)
+        form->close();
+    EXPECT_TRUE(WaitUntilDeleted(form, 5000));
+}
+
+// Steps that run one after another inside whatever event loop is pumping, the game's own
+// included: each step is polled until it answers true.
+class Script {
+public:
+    explicit Script(std::vector<std::function<bool()>> stepList) : steps(std::move(stepList))
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (busy || next >= steps.size())
+                return;
+            busy = true;  // a step may open a box whose own loop polls again
+            if (steps[next]())
+                ++next;
+            busy = false;
+        });
+        timer.start(10);
+    }
+    bool Finished() const { return next >= steps.size(); }
+    size_t StepsDone() const { return next; }
+
+private:
+    std::vector<std::function<bool()>> steps;
+    size_t next = 0;
+    bool busy = false;
+    QTimer timer;
+};
+
+template <typename T>
+T* Control(frmChomper* form, const char* name)
+{
+    T* control = form->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+
+QString Caption(QWidget* control)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(control))
+        return group->title();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    return control->windowTitle();
+}
+
+TEST(OptionsPanel, EveryControlHasItsCaptionAndItsPlaceInPixels)
+{
+    QString helpTitle;
+    QPointer<frmChomper> form = LoadUp(&helpTitle);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(helpTitle, "Chomper-Valdoro");
+    // 96 DPI: 15 twips to the pixel.
+    const struct {
+        const char* name;
+        const char* caption;  // nullptr: free text
+        QRect place;
+    } cases[] = {
+        {"fraOptions", "Game Options", {0, 0, 433, 369}},
+        {"chkSound", "Sound", {48, 32, 73, 17}},
+        {"fraGraphics", "Graphics", {200, 24, 177, 105}},
+        {"optGraphics0", "Normal Chomper", {24, 24, 129, 17}},
+        {"optGraphics1", "Evil Chomper", {24, 48, 129, 17}},
+        {"optGraphics2", "Valdoro Graphics", {24, 72, 129, 17}},
+        {"fraMazeSize", "Maze Size", {48, 176, 329, 137}},
+        {"optMazeSize0", "Small   (Available at Resolution 800 x 600 and higher)", {24, 24, 289, 13}},
+        {"optMazeSize1", "Large  (Available at Resolution 1024 x 768 and higher)", {24, 48, 289, 13}},
+        {"Label2",
+         "The smaller maze takes less time to complete. However, the larger maze gives more room to maneuver "
+         "which can be helpful at higher levels.",
+         {24, 80, 281, 41}},
+        {"Label1", nullptr, {40, 72, 329, 89}},
+        {"pbOK", "Start", {176, 328, 81, 25}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* control = Control<QWidget>(form, c.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), c.place);
+        if (c.caption)
+            EXPECT_EQ(Caption(control), QString::fromLatin1(c.caption));
+        else
+            EXPECT_TRUE(Caption(control).contains("Chomper-Valdoro"));
+    }
+    EXPECT_EQ(Control<QWidget>(form, "optGraphics2")->parentWidget(), Control<QWidget>(form, "fraGraphics"));
+    EXPECT_EQ(Control<QWidget>(form, "Label2")->parentWidget(), Control<QWidget>(form, "fraMazeSize"));
+    CloseAndDelete(form);
+}
+
+TEST(OptionsPanel, OpensWithSoundOnSmallMazeAndTheHiddenValdoroGraphics)
+{
+    QPointer<frmChomper> form = LoadUp();
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->ScreenWidthPixels(), 1024);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), "ChomperValdoro");
+    // The whole panel is the client area.
+    EXPECT_EQ(form->size(), QSize(433, 369));
+    EXPECT_TRUE(Control<QWidget>(form, "fraOptions")->isVisible());
+
+    auto* chkSound = Control<QCheckBox>(form, "chkSound");
+    EXPECT_TRUE(chkSound->isChecked());
+    EXPECT_EQ(chkSound->layoutDirection(), Qt::RightToLeft) << "caption left of the box";
+    EXPECT_TRUE(Control<QWidget>(form, "fraGraphics")->isHidden());
+    EXPECT_FALSE(Control<QRadioButton>(form, "optGraphics0")->isChecked());
+    EXPECT_FALSE(Control<QRadioButton>(form, "optGraphics1")->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(form, "optGraphics2")->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(form, "optMazeSize0")->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(form, "optMazeSize1")->isEnabled()) << "a 1024-pixel screen offers Large";
+    EXPECT_TRUE(Control<QPushButton>(form, "pbOK")->isDefault());
+    EXPECT_EQ(form->State().iFramesPerSec, 0);
+    CloseAndDelete(form);
+}
+
+TEST(OptionsPanel, GameKeysDoNothingBeforeStart)
+{
+    QPointer<frmChomper> form = LoadUp();
+    ASSERT_TRUE(form);
+    for (Qt::Key key : {Qt::Key_P, Qt::Key_Pause, Qt::Key_Escape, Qt::Key_F1, Qt::Key_F3}) {
+        SCOPED_TRACE(key);
+        bool bBoxOpened = false;
+        WhenModalShows([&bBoxOpened](QWidget* modal) {
+            if (modal) {
+                bBoxOpened = true;
+                modal->close();
+            }
+        });
+        QTest::keyClick(form->windowHandle(), key);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(bBoxOpened);
+        EXPECT_FALSE(form->State().bPaused);
+        EXPECT_FALSE(form->State().bQuit);
+        EXPECT_TRUE(form->isVisible());
+    }
+    CloseAndDelete(form);
+}
+
+TEST(GameWindow, EnterStartsAGameThatFitsTheMazeAndAnswersArrowsPauseAndEscape)
+{
+    QPointer<frmChomper> form = LoadUp();
+    ASSERT_TRUE(form);
+    Control<QCheckBox>(form, "chkSound")->setChecked(false);
+    QWindow* window = form->windowHandle();
+    const QString gap(25, QLatin1Char(' '));
+
+    QString caption;
+    QSize client;
+    QSize afterDrag;
+    bool bPaused = false;
+    int32_t lScorePaused = -1;
+    int32_t lScoreLater = -2;
+    bool bResumed = false;
+    QElapsedTimer clock;
+    Script script({
+        [&] { return form->windowTitle().startsWith("Chomper-Valdoro "); },
+        [&] {
+            caption = form->windowTitle();
+            client = form->size();
+            form->resize(500, 400);  // a drag on the border during the game
+            return true;
+        },
+        [&] {
+            afterDrag = form->size();
+            QTest::keyPress(window, Qt::Key_Right);
+            return true;
+        },
+        [&] { return form->State().lScore > 0; },
+        [&] {
+            QTest::keyRelease(window, Qt::Key_Right);
+            QTest::keyClick(window, Qt::Key_P);
+            bPaused = form->State().bPaused;
+            lScorePaused = form->State().lScore;
+            clock.start();
+            return true;
+        },
+        [&] { return clock.elapsed() > 400; },
+        [&] {
+            lScoreLater = form->State().lScore;
+            QTest::keyClick(window, Qt::Key_P);
+            bResumed = !form->State().bPaused;
+            QTest::keyClick(window, Qt::Key_Escape);
+            return true;
+        },
+    });
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(WaitUntilDeleted(form, 20000)) << "steps done: " << script.StepsDone();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(caption, "Chomper-Valdoro " + gap + "Lives: 3" + gap + "Level 1 of 5" + gap + "Score: 0");
+    EXPECT_EQ(client, QSize(24 * 32, 18 * 32));
+    EXPECT_EQ(afterDrag, QSize(24 * 32, 18 * 32));
+    EXPECT_TRUE(bPaused);
+    EXPECT_EQ(lScoreLater, lScorePaused);
+    EXPECT_TRUE(bResumed);
+    CloseAndDelete(form);
+}
+
+TEST(GameWindow, ClosingAtAnyMomentEndsTheGameAndDeletesTheWindow)
+{
+    enum class Moment { StartPause, Running, Paused, HelpBoxOpen };
+    const struct {
+        const char* name;
+        Moment moment;
+    } cases[] = {
+        {"start pause", Moment::StartPause},
+        {"running", Moment::Running},
+        {"paused", Moment::Paused},
+        {"help box open", Moment::HelpBoxOpen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<frmChomper> form = LoadUp();
+        ASSERT_TRUE(form);
+        Control<QCheckBox>(form, "chkSound")->setChecked(false);
+        QWindow* window = form->windowHandle();
+        QElapsedTimer clock;
+        bool bHelpSeen = false;
+        Script script({
+            [&] {
+                if (!form->windowTitle().startsWith("Chomper-Valdoro "))
+                    return false;
+                clock.start();
+                return true;
+            },
+            [&] { return c.moment == Moment::StartPause || clock.elapsed() > 2300; },
+            [&] {
+                if (c.moment == Moment::Paused)
+                    QTest::keyClick(window, Qt::Key_P);
+                if (c.moment == Moment::HelpBoxOpen) {
+                    // The window is closed while its help box is up; then the box is closed.
+                    WhenModalShows([&bHelpSeen, &form](QWidget* modal) {
+                        bHelpSeen = modal != nullptr;
+                        form->close();
+                        if (modal)
+                            modal->close();
+                    });
+                    QTest::keyClick(window, Qt::Key_F1);
+                } else {
+                    form->close();
+                }
+                return true;
+            },
+        });
+        QTest::keyClick(window, Qt::Key_Return);
+        EXPECT_TRUE(WaitUntilDeleted(form, 10000)) << "steps done: " << script.StepsDone();
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(bHelpSeen, c.moment == Moment::HelpBoxOpen);
+        CloseAndDelete(form);
+    }
+}
+
+TEST(NarrowScreen, OffersOnlyTheSmallMazeBelow1024Pixels)
+{
+    QPointer<frmChomper> form = LoadUp();
+    ASSERT_TRUE(form);
+    if (form->ScreenWidthPixels() != 800) {
+        CloseAndDelete(form);
+        GTEST_SKIP() << "runs with CHOMPER_TEST_SCREEN=800x600";
+    }
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(Control<QRadioButton>(form, "optMazeSize1")->isEnabled());
+    EXPECT_TRUE(Control<QRadioButton>(form, "optMazeSize0")->isChecked());
+    CloseAndDelete(form);
+}
+
+TEST(TooNarrowScreen, ShowsHelpThenTooSmallAndNoGameWindow)
+{
+    auto* form = new frmChomper();
+    QPointer<frmChomper> watch = form;
+    if (form->ScreenWidthPixels() >= 800) {
+        delete form;
+        GTEST_SKIP() << "runs with CHOMPER_TEST_SCREEN=799x600";
+    }
+    // Closes each box as it comes, noting what it showed.
+    std::vector<QString> titles;
+    QString tooSmallText;
+    bool bWarningIcon = false;
+    QPointer<QWidget> lastBox;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == lastBox)
+            return;
+        lastBox = modal;
+        titles.push_back(modal->windowTitle());
+        if (auto* box = qobject_cast<MessageBoxDialog*>(modal); box && titles.size() == 2) {
+            tooSmallText = box->text();
+            bWarningIcon = box->hasWarningIcon();
+        }
+        modal->close();
+    });
+    closer.start(10);
+    form->LoadUpForm();
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[0], "Chomper-Valdoro");
+    EXPECT_EQ(titles[1], "Too Small!");
+    EXPECT_EQ(tooSmallText, "Cannot run in resolutions under 800 x 640.\r\n\r\nBy the way, why are you running in "
+                            "anything less than a resolution of 800 x 640!?");
+    EXPECT_TRUE(bWarningIcon);
+    EXPECT_FALSE(watch && watch->isVisible());
+    EXPECT_TRUE(WaitUntilDeleted(watch, 5000));
+}
+
+}  // namespace
+}  // namespace chomper
