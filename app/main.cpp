@@ -6,6 +6,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Whole device pixels to the pixel on every screen, so that the pixel art stays sharp.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     // The first window opens from inside the event loop, so that its closing can end the program.
     QTimer::singleShot(0, &app, [&app] {
