@@ -146,7 +146,7 @@ void Game::PlayGame()
         host.PumpEvents();
 
         SoundOrPause(1, true, kStartPause);
-        // Keys held during the start pause must not start the hero early.
+        // Play begins with the hero standing, facing East, whatever ran during the start pause.
         state.Hero.lHeading = East;
         state.Hero.lWantedHeading = East;
         state.Hero.bMoving = false;

@@ -9,7 +9,12 @@ int32_t Game::Rand(int32_t lLowerBound, int32_t lUpperBound)
 {
     const double u = host.NextRandom();
     const double span = static_cast<double>(lUpperBound) - lLowerBound + 1.0;
-    const auto value = static_cast<int32_t>(std::floor(u * span + lLowerBound));
+    auto value = static_cast<int32_t>(std::floor(u * span + lLowerBound));
+    // A host whose draw rounds up to 1.0 (a double narrowed to float can) must not yield a value
+    // past the bound: the ranks use it as an index.
+    if (value > lUpperBound) {
+        value = lUpperBound;
+    }
     host.OnRand(lLowerBound, lUpperBound, value);
     return value;
 }

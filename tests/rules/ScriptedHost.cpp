@@ -62,9 +62,25 @@ void ScriptedHost::ShowStatus(const GameState& state)
     statuses.push_back({ElapsedMs(), state});
 }
 
-std::vector<replay::ScriptedKey> Tap(int16_t vkCode, uint32_t ms)
+replay::HeadlessSetup WithKeys(std::vector<replay::ScriptedKey> keys)
 {
-    return {{ms, vkCode, true}, {ms + 71, vkCode, false}};
+    replay::HeadlessSetup setup;
+    setup.keys = std::move(keys);
+    return setup;
+}
+
+replay::HeadlessSetup WithSeed(uint32_t lSeed)
+{
+    replay::HeadlessSetup setup;
+    setup.lSeed = lSeed;
+    return setup;
+}
+
+replay::HeadlessSetup WithStartTick(uint32_t lStartTick)
+{
+    replay::HeadlessSetup setup;
+    setup.lStartTick = lStartTick;
+    return setup;
 }
 
 }  // namespace chomper::test

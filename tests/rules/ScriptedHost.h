@@ -64,7 +64,9 @@ struct Rig {
 // entered at simulated time 0 with no pauses in between.
 constexpr uint32_t BeforeFrame(int n) { return 71u * static_cast<uint32_t>(n - 1); }
 
-// A key pressed at ms and released a frame later.
-std::vector<replay::ScriptedKey> Tap(int16_t vkCode, uint32_t ms);
+// Set-ups that differ from the default in one field.
+replay::HeadlessSetup WithKeys(std::vector<replay::ScriptedKey> keys);
+replay::HeadlessSetup WithSeed(uint32_t lSeed);
+replay::HeadlessSetup WithStartTick(uint32_t lStartTick);
 
 }  // namespace chomper::test

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <climits>
-#include <cstddef>
-#include <vector>
 
 #include "rules/Heading.h"
 #include "rules/Host.h"
@@ -12,8 +10,10 @@ namespace chomper::replay {
 
 namespace {
 
-// Cells closer than this (in steps along open floor) to a dangerous ghost are avoided.
-constexpr int kKeepAway = 3;
+// A cell counts as the hero's when it gets there this many steps before any dangerous ghost can.
+constexpr int kKeepAway = 1;
+// A way leading to this many cells that the hero reaches first leaves room to escape.
+constexpr int kEnoughRoom = 12;
 // A scared ghost this close to the end of the power is treated as dangerous already.
 constexpr int kPowerEnding = 12;
 
@@ -29,48 +29,44 @@ int16_t ArrowFor(int32_t heading)
     }
 }
 
-// Breadth-first distances over open cells, indexed (row - 1) * cols + (col - 1).
-class FloorMap {
-public:
-    explicit FloorMap(const GameState& state)
-        : grid(state.Grid), cols(state.Grid.Cols()), rows(state.Grid.Rows())
-    {
-    }
-
-    bool Open(int32_t col, int32_t row) const
-    {
-        return grid.Contains(col, row) && grid(col, row).lKind != Wall;
-    }
-    std::size_t Index(int32_t col, int32_t row) const
-    {
-        return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(cols) +
-               static_cast<std::size_t>(col - 1);
-    }
-    std::size_t Size() const { return static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows); }
-    int32_t ColOf(std::size_t index) const { return static_cast<int32_t>(index) % cols + 1; }
-    int32_t RowOf(std::size_t index) const { return static_cast<int32_t>(index) / cols + 1; }
-    const MazeGrid& Grid() const { return grid; }
-
-private:
-    const MazeGrid& grid;
-    int32_t cols;
-    int32_t rows;
-};
-
 bool Dangerous(const GameState& state, const Actor& ghost)
 {
     return !ghost.bScared || state.iPowerTimer <= kPowerEnding;
 }
 
-// Steps from each cell to the nearest cell a dangerous ghost covers or is about to enter.
-std::vector<int> DangerDistances(const GameState& state, const FloorMap& floor)
+}  // namespace
+
+std::ptrdiff_t Autopilot::Offset(int32_t heading) const
 {
-    std::vector<int> distance(floor.Size(), INT_MAX);
-    std::vector<std::size_t> queue;
+    return ColumnStep(heading) + static_cast<std::ptrdiff_t>(RowStep(heading)) * cols;
+}
+
+void Autopilot::MapFloor(const GameState& state)
+{
+    const MazeGrid& grid = state.Grid;
+    cols = grid.Cols();
+    const auto size = static_cast<std::size_t>(grid.Cols()) * static_cast<std::size_t>(grid.Rows());
+    open.assign(size, 0);
+    food.assign(size, 0);
+    std::size_t i = 0;
+    for (int32_t row = 1; row <= grid.Rows(); ++row) {
+        for (int32_t col = 1; col <= grid.Cols(); ++col, ++i) {
+            const int32_t kind = grid(col, row).lKind;
+            open[i] = kind != Wall;
+            food[i] = kind == Pellet || kind == PowerPellet;
+        }
+    }
+}
+
+void Autopilot::MeasureDanger(const GameState& state)
+{
+    danger.assign(open.size(), INT_MAX);
+    queue.clear();
     const auto seed = [&](int32_t col, int32_t row) {
-        if (floor.Open(col, row) && distance[floor.Index(col, row)] != 0) {
-            distance[floor.Index(col, row)] = 0;
-            queue.push_back(floor.Index(col, row));
+        const auto at = static_cast<std::size_t>((row - 1) * cols + (col - 1));
+        if (at < open.size() && open[at] && danger[at] != 0) {
+            danger[at] = 0;
+            queue.push_back(at);
         }
     };
     for (const Actor& ghost : state.Ghosts) {
@@ -87,104 +83,110 @@ std::vector<int> DangerDistances(const GameState& state, const FloorMap& floor)
         const int32_t leadRow = ghost.lHeading == South ? farRow : row;
         seed(leadCol + ColumnStep(ghost.lHeading), leadRow + RowStep(ghost.lHeading));
     }
+    // Open cells never lie on the border, so their four neighbours are always inside the grid.
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const std::size_t at = queue[next];
-        const int32_t col = floor.ColOf(at);
-        const int32_t row = floor.RowOf(at);
         for (const int32_t heading : kHeadings) {
-            const int32_t c = col + ColumnStep(heading);
-            const int32_t r = row + RowStep(heading);
-            if (floor.Open(c, r) && distance[floor.Index(c, r)] == INT_MAX) {
-                distance[floor.Index(c, r)] = distance[at] + 1;
-                queue.push_back(floor.Index(c, r));
+            const std::size_t to = at + static_cast<std::size_t>(Offset(heading));
+            if (open[to] && danger[to] == INT_MAX) {
+                danger[to] = danger[at] + 1;
+                queue.push_back(to);
             }
         }
     }
-    return distance;
 }
 
-// The first heading of a shortest safe way to the nearest pellet, or -1 when there is none.
-int32_t HeadingToNearestPellet(const FloorMap& floor, const std::vector<int>& danger, int32_t col,
-                               int32_t row)
+// What lies beyond one first step: the open cells the hero reaches before any dangerous ghost
+// can, and how far away the nearest pellet among them is.
+Autopilot::Prospect Autopilot::ProspectOf(std::size_t from, int32_t heading)
 {
-    std::vector<int32_t> firstHeading(floor.Size(), -1);
-    std::vector<std::size_t> queue;
-    const std::size_t start = floor.Index(col, row);
-    firstHeading[start] = East;  // marks the start as seen
-    queue.push_back(start);
+    Prospect prospect;
+    const std::size_t first = from + static_cast<std::size_t>(Offset(heading));
+    if (!open[first] || danger[first] <= 1) {
+        return prospect;
+    }
+    steps.assign(open.size(), -1);
+    queue.clear();
+    steps[from] = 0;
+    steps[first] = 1;
+    queue.push_back(first);
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const std::size_t at = queue[next];
-        const int32_t c0 = floor.ColOf(at);
-        const int32_t r0 = floor.RowOf(at);
-        if (at != start) {
-            const int32_t kind = floor.Grid()(c0, r0).lKind;
-            if (kind == Pellet || kind == PowerPellet) {
-                return firstHeading[at];
-            }
+        ++prospect.reachable;
+        if (food[at] && prospect.pelletSteps < 0) {
+            prospect.pelletSteps = steps[at];
         }
-        for (const int32_t heading : kHeadings) {
-            const int32_t c = c0 + ColumnStep(heading);
-            const int32_t r = r0 + RowStep(heading);
-            if (!floor.Open(c, r) || firstHeading[floor.Index(c, r)] != -1 ||
-                danger[floor.Index(c, r)] < kKeepAway) {
-                continue;
+        for (const int32_t h : kHeadings) {
+            const std::size_t to = at + static_cast<std::size_t>(Offset(h));
+            if (open[to] && steps[to] == -1 && steps[at] + 1 + kKeepAway <= danger[to]) {
+                steps[to] = steps[at] + 1;
+                queue.push_back(to);
             }
-            firstHeading[floor.Index(c, r)] = at == start ? heading : firstHeading[at];
-            queue.push_back(floor.Index(c, r));
         }
     }
-    return -1;
+    return prospect;
 }
 
 // The open neighbour farthest from danger, the present heading winning ties.
-int32_t HeadingAwayFromGhosts(const FloorMap& floor, const std::vector<int>& danger, int32_t col,
-                              int32_t row, int32_t heading)
+int32_t Autopilot::HeadingAwayFromGhosts(std::size_t from, int32_t heading) const
 {
     int32_t best = heading;
     int bestDistance = -1;
     const std::array<int32_t, 5> order = {heading, East, South, West, North};
     for (const int32_t h : order) {
-        const int32_t c = col + ColumnStep(h);
-        const int32_t r = row + RowStep(h);
-        if (floor.Open(c, r) && danger[floor.Index(c, r)] > bestDistance) {
+        const std::size_t to = from + static_cast<std::size_t>(Offset(h));
+        if (open[to] && danger[to] > bestDistance) {
             best = h;
-            bestDistance = danger[floor.Index(c, r)];
+            bestDistance = danger[to];
         }
     }
     return best;
 }
 
-}  // namespace
-
-int16_t ChooseArrow(const GameState& state)
+int16_t Autopilot::ChooseArrow(const GameState& state)
 {
     const Actor& hero = state.Hero;
-    const FloorMap floor(state);
-    const std::vector<int> danger = DangerDistances(state, floor);
-    const int32_t col = CellColumn(hero);
-    const int32_t row = CellRow(hero);
+    MapFloor(state);
+    MeasureDanger(state);
+    const auto here = static_cast<std::size_t>((CellRow(hero) - 1) * cols + (CellColumn(hero) - 1));
 
     if (!AtCellBoundary(hero)) {
         // Only a reversal takes effect between cells: take it when the cell ahead is the nearer
         // to a ghost.
         const bool towardsGrowing = hero.lHeading == East || hero.lHeading == South;
-        const int32_t aheadCol = towardsGrowing ? col + ColumnStep(hero.lHeading) : col;
-        const int32_t aheadRow = towardsGrowing ? row + RowStep(hero.lHeading) : row;
-        const int32_t behindCol = aheadCol - ColumnStep(hero.lHeading);
-        const int32_t behindRow = aheadRow - RowStep(hero.lHeading);
-        const int aheadDanger = danger[floor.Index(aheadCol, aheadRow)];
-        const int behindDanger = danger[floor.Index(behindCol, behindRow)];
-        if (aheadDanger <= 1 && behindDanger > aheadDanger) {
+        const std::size_t ahead = towardsGrowing ? here + static_cast<std::size_t>(Offset(hero.lHeading)) : here;
+        const std::size_t behind = ahead - static_cast<std::size_t>(Offset(hero.lHeading));
+        if (danger[ahead] <= 1 && danger[behind] > danger[ahead]) {
             return ArrowFor(Opposite(hero.lHeading));
         }
         return ArrowFor(hero.lHeading);
     }
 
-    const int32_t towardsPellet = HeadingToNearestPellet(floor, danger, col, row);
-    if (towardsPellet >= 0) {
-        return ArrowFor(towardsPellet);
+    // Prefer ways with room to escape; among those, the nearest pellet; with no roomy way, the
+    // way with the most room.
+    int32_t best = hero.lHeading;
+    Prospect bestProspect;
+    bool bestRoomy = false;
+    const auto nearer = [](const Prospect& a, const Prospect& b) {
+        return a.pelletSteps >= 0 && (b.pelletSteps < 0 || a.pelletSteps < b.pelletSteps);
+    };
+    const std::array<int32_t, 5> order = {hero.lHeading, East, South, West, North};
+    for (const int32_t heading : order) {
+        const Prospect prospect = ProspectOf(here, heading);
+        const bool roomy = prospect.reachable >= kEnoughRoom;
+        const bool better = roomy != bestRoomy ? roomy
+                            : roomy            ? nearer(prospect, bestProspect)
+                                               : prospect.reachable > bestProspect.reachable;
+        if (better) {
+            best = heading;
+            bestProspect = prospect;
+            bestRoomy = roomy;
+        }
     }
-    return ArrowFor(HeadingAwayFromGhosts(floor, danger, col, row, hero.lHeading));
+    if (bestProspect.reachable == 0) {
+        return ArrowFor(HeadingAwayFromGhosts(here, hero.lHeading));
+    }
+    return ArrowFor(best);
 }
 
 }  // namespace chomper::replay

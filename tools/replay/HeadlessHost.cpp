@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "Autopilot.h"
 #include "rules/KeyCommand.h"
 
 namespace chomper::replay {
@@ -34,7 +33,7 @@ bool HeadlessHost::IsKeyHeld(int16_t vkCode)
         // Up is the first key a frame reads: the choice for the whole frame is made then.
         if (vkCode == vk::Up) {
             assert(game != nullptr);
-            autopilotArrow = ChooseArrow(*game);
+            autopilotArrow = autopilot.ChooseArrow(*game);
         }
         down = vkCode == autopilotArrow;
     } else {

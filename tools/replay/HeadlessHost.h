@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Autopilot.h"
 #include "KeyScript.h"
 #include "TraceWriter.h"
 #include "rules/Host.h"
@@ -66,6 +67,7 @@ private:
     uint64_t lElapsed = 0;
     std::size_t nextKey = 0;
     std::array<bool, 256> held{};
+    Autopilot autopilot;
     int16_t autopilotArrow = 0;
     std::mt19937 random;
 };

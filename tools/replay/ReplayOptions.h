@@ -12,7 +12,7 @@ struct ReplayOptions {
     uint32_t lSeed = 1;
     bool bSoundOn = false;
     bool bLargeMaze = false;
-    std::string sKeysFile;  // empty: no key script
+    std::optional<std::string> sKeysFile;
     bool bAutopilot = false;
     uint32_t lStartTick = 0;
     uint32_t lUntilMs = 3600000;

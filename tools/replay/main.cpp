@@ -3,9 +3,35 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <iterator>
+#include <optional>
 
 #include "Replay.h"
+
+namespace {
+
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) {
+        return std::nullopt;
+    }
+    try {
+        std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        if (file.bad()) {
+            return std::nullopt;
+        }
+        return text;
+    } catch (const std::exception&) {
+        return std::nullopt;  // a read error of the stream buffer
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -19,16 +45,16 @@ int main(int argc, char** argv)
     }
 
     std::vector<ScriptedKey> script;
-    if (!options->sKeysFile.empty()) {
-        std::ifstream file(options->sKeysFile, std::ios::binary);
-        std::ostringstream text;
-        if (!(file && text << file.rdbuf())) {
-            std::cerr << "chomper-replay: cannot read the key file " << options->sKeysFile << '\n';
+    if (options->sKeysFile) {
+        const std::string& path = *options->sKeysFile;
+        const auto text = ReadWholeFile(path);
+        if (!text) {
+            std::cerr << "chomper-replay: cannot read the key file " << path << '\n';
             return 2;
         }
-        const auto parsed = ParseKeyScript(text.str(), error);
+        const auto parsed = ParseKeyScript(*text, error);
         if (!parsed) {
-            std::cerr << "chomper-replay: " << options->sKeysFile << ":" << error << '\n';
+            std::cerr << "chomper-replay: " << path << ":" << error << '\n';
             return 2;
         }
         script = *parsed;
