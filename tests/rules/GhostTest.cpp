@@ -234,7 +234,12 @@ TEST(Ghosts, EatenGhostsScoreADoublingBonusThatANewPowerPelletKeeps)
 
     // A second power pellet while the power is on.
     s.Grid(s.Hero.lX / W + 1, s.Hero.lY / H + 1).lKind = PowerPellet;
+    s.iPowerTimer = 30;
     rig.game.DrawActor(-1);
+    EXPECT_EQ(s.iPowerTimer, 120);
+    for (const Actor& ghost : s.Ghosts) {
+        EXPECT_TRUE(ghost.bScared);  // the eaten and respawned ones too
+    }
     s.Ghosts[3].lX = s.Hero.lX + 16;
     s.Ghosts[3].lY = s.Hero.lY - 16;
     rig.game.TestCollisions();
