@@ -54,6 +54,20 @@ help="$(wait_window "Chomper-Valdoro" 5)"
 press "$help" Return
 wait_for 5 no_window_named "Chomper-Valdoro" || fail "the help box stayed open"
 
+# A drag on the border snaps back to the maze; a window moved, minimised and restored is centred.
+wmctrl -i -r "$form" -e 0,-1,-1,500,400
+size_is_maze() { [ "$(client_size "$form")" = "768 576" ]; }
+wait_for 5 size_is_maze || fail "the size did not snap back: $(client_size "$form")"
+wmctrl -i -r "$form" -e 0,10,10,-1,-1
+moved() { [ "$(client_origin "$form")" != "$cx $cy" ]; }
+wait_for 5 moved || fail "the window could not be moved"
+xdotool windowminimize "$form"
+unmapped() { xwininfo -id "$form" | grep -q IsUnMapped; }
+wait_for 5 unmapped || fail "the window did not minimise"
+wmctrl -i -a "$form"
+centred() { [ "$(client_origin "$form")" = "$cx $cy" ]; }
+wait_for 5 centred || fail "restored at $(client_origin "$form"), not centred at $cx $cy"
+
 press "$form" Escape
 close_window "$launcher"
 wait_exit 10

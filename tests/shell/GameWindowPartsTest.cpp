@@ -1,7 +1,10 @@
+#include <QImage>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 #include "QStringPrinter.h"
+#include "shell/ClientView.h"
 #include "shell/ClockSeededRandom.h"
 #include "shell/HeldKeys.h"
 #include "shell/StatusCaption.h"
@@ -91,6 +94,30 @@ TEST(ClockSeededRandom, DrawsStayInsideZeroToOne)
     EXPECT_LT(lowest, 0.001f);
     EXPECT_LT(highest, 1.0f);
     EXPECT_GT(highest, 0.999f);
+}
+
+// Run again on a screen of two device pixels to the pixel.
+TEST(ClientView, ShowsEverySurfacePixelAsAWholeBlockOfDevicePixels)
+{
+    Surface client(5, 3, kBlack);
+    const COLORREF colours[] = {kRed, kYellow, kCyan, kMagenta, kGreen, kBlue, kWhite};
+    for (int32_t y = 0; y < 3; ++y)
+        for (int32_t x = 0; x < 5; ++x)
+            client.SetPixel(x, y, colours[(x + 2 * y) % 7]);
+    ClientView view(client, nullptr);
+    view.resize(7, 4);  // wider and higher than the surface: the rest is black
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int ratio = static_cast<int>(shown.devicePixelRatio());
+    ASSERT_GE(ratio, 1);
+    ASSERT_EQ(shown.size(), QSize(7 * ratio, 4 * ratio));
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            SCOPED_TRACE(testing::Message() << "device pixel " << x << ", " << y);
+            const COLORREF c = client.GetPixel(x / ratio, y / ratio);
+            const QRgb expect = c == kInvalidColor ? qRgb(0, 0, 0) : qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+            ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFF, expect & 0xFFFFFF);
+        }
+    }
 }
 
 }  // namespace

@@ -20,6 +20,13 @@
 #include "shell/MessageBoxDialog.h"
 #include "shell/frmChomper.h"
 
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << " x " << s.height(); }
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << "(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
+}
+
 namespace chomper {
 namespace {
 
@@ -194,7 +201,7 @@ TEST(OptionsPanel, GameKeysDoNothingBeforeStart)
     CloseAndDelete(form);
 }
 
-TEST(GameWindow, EnterStartsAGameThatFitsTheMazeAndAnswersArrowsPauseAndEscape)
+TEST(GameWindow, EnterStartsAGameThatFitsTheMazeAndAnswersMinimiseArrowsPauseAndEscape)
 {
     QPointer<frmChomper> form = LoadUp();
     ASSERT_TRUE(form);
@@ -205,6 +212,10 @@ TEST(GameWindow, EnterStartsAGameThatFitsTheMazeAndAnswersArrowsPauseAndEscape)
     QString caption;
     QSize client;
     QSize afterDrag;
+    QRect outer;
+    QPoint restored;
+    QPoint ghostBefore;
+    QPoint ghostMinimised;
     bool bPaused = false;
     int32_t lScorePaused = -1;
     int32_t lScoreLater = -2;
@@ -216,10 +227,29 @@ TEST(GameWindow, EnterStartsAGameThatFitsTheMazeAndAnswersArrowsPauseAndEscape)
             caption = form->windowTitle();
             client = form->size();
             form->resize(500, 400);  // a drag on the border during the game
+            clock.start();
             return true;
         },
+        [&] { return clock.elapsed() > 2300; },  // the start pause is over, the ghosts move
         [&] {
             afterDrag = form->size();
+            outer = form->frameGeometry();
+            form->move(5, 5);
+            form->showMinimized();
+            clock.start();
+            return true;
+        },
+        [&] { return clock.elapsed() > 200; },
+        [&] {
+            ghostBefore = QPoint(form->State().Ghosts[0].lX, form->State().Ghosts[0].lY);
+            clock.start();
+            return true;
+        },
+        [&] { return clock.elapsed() > 300; },
+        [&] {
+            ghostMinimised = QPoint(form->State().Ghosts[0].lX, form->State().Ghosts[0].lY);
+            form->showNormal();
+            restored = form->frameGeometry().topLeft();
             QTest::keyPress(window, Qt::Key_Right);
             return true;
         },
@@ -247,6 +277,11 @@ TEST(GameWindow, EnterStartsAGameThatFitsTheMazeAndAnswersArrowsPauseAndEscape)
     EXPECT_EQ(caption, "Chomper-Valdoro " + gap + "Lives: 3" + gap + "Level 1 of 5" + gap + "Score: 0");
     EXPECT_EQ(client, QSize(24 * 32, 18 * 32));
     EXPECT_EQ(afterDrag, QSize(24 * 32, 18 * 32));
+    // The frame, the client area and its borders, is centred on the 1024 x 768 screen.
+    const QPoint centred((1024 - outer.width()) / 2, (768 - outer.height()) / 2);
+    EXPECT_EQ(outer.topLeft(), centred);
+    EXPECT_EQ(ghostMinimised, ghostBefore) << "nothing moves while minimised";
+    EXPECT_EQ(restored, centred) << "restoring centres the window";
     EXPECT_TRUE(bPaused);
     EXPECT_EQ(lScoreLater, lScorePaused);
     EXPECT_TRUE(bResumed);
