@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool openbox wmctrl x11-apps imagemagick time
+  xvfb xauth xdotool openbox wmctrl x11-apps x11-utils imagemagick time
 )
 
 ensure_packages() {

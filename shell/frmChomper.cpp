@@ -136,7 +136,8 @@ void frmChomper::BuildOptionsPanel()
     pbOK->setObjectName(QStringLiteral("pbOK"));
     pbOK->setDefault(true);
     pbOK->setGeometry(TwipsRect(2640, 4920, 1215, 375));
-    connect(pbOK, &QPushButton::clicked, this, [this] { pbOK_Click(); });
+    // Queued: the whole game runs from the event loop, not inside the button's mouse handling.
+    connect(pbOK, &QPushButton::clicked, this, [this] { pbOK_Click(); }, Qt::QueuedConnection);
 
     fraOptions->raise();
 }

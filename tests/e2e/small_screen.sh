@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A screen exactly 800 pixels wide: the panel offers only the small maze (the Large caption is
-# greyed out, the Small one is not); a game starts, and closing its window politely ends it.
+# greyed out, the Small one is not); a click on Start starts a game, and closing its window
+# politely ends it.
 source "$(dirname "$0")/launcher_lib.sh"
 program="$1"
 
@@ -21,7 +22,8 @@ large_dark="$(dark_pixels "$e2e_tmp/panel.png" 260 13 $((cx + 92)) $((cy + 224))
 [ "$small_dark" -gt 40 ] || fail "the Small caption is not drawn ($small_dark dark pixels)"
 [ "$large_dark" -lt 5 ] || fail "the Large caption is not greyed out ($large_dark dark pixels)"
 
-press "$form" Return
+# Start (pbOK at 176, 328, 81 x 25) by a click this time.
+xdotool mousemove $((cx + 216)) $((cy + 340)) click 1
 caption_running() { [[ "$(xdotool getwindowname "$form")" == "Chomper-Valdoro "* ]]; }
 wait_for 10 caption_running || fail "the game did not start"
 sleep 3
