@@ -2,7 +2,7 @@
 # Benchmark, not a test: one game under Xvfb steered by scripted arrow keys. Reports the processor
 # time the program uses per second of play and how far each frame period lands from its deadline.
 # Usage: bench/e2e/frame_timing.sh [build/bin/chomper-valdoro] [seconds of play, default 45]
-source "$(dirname "$0")/../../tests/e2e/lib.sh"
+source "$(dirname "$0")/../../tests/e2e/launcher_lib.sh"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 program="${1:-$root/build/bin/chomper-valdoro}"
 play_seconds="${2:-45}"
@@ -11,6 +11,7 @@ play_seconds="${2:-45}"
 export CHOMPER_FRAME_LOG="$e2e_tmp/frames.log"
 start_display 1024 768
 start_program "$program"
+open_from_launcher
 
 help="$(wait_window "Chomper-Valdoro" 15)"
 press "$help" Return

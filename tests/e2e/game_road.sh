@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The road of one game on a 1024 x 768 screen: help box, options panel, Start by Enter, the first
 # maze with its caption, an arrow that scores, P to pause and resume, F1 for help, Escape to end.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/launcher_lib.sh"
 program="$1"
 
 gap="                         "  # 25 blanks
@@ -9,6 +9,7 @@ caption_regex="Chomper-Valdoro $gap"'Lives: [0-9]+'"$gap"'Level [0-9] of 5'"$gap
 
 start_display 1024 768
 start_program "$program"
+open_from_launcher
 
 help="$(wait_window "Chomper-Valdoro" 15)"
 press "$help" Return
@@ -68,5 +69,6 @@ centred() { [ "$(client_origin "$form")" = "$cx $cy" ]; }
 wait_for 5 centred || fail "restored at $(client_origin "$form"), not centred at $cx $cy"
 
 press "$form" Escape
+close_window "$launcher"
 wait_exit 10
 echo "PASS"

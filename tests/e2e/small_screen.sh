@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # A screen exactly 800 pixels wide: the panel offers only the small maze (the Large caption is
 # greyed out, the Small one is not); a click on Start starts a game, and closing its window
-# politely while it is minimised ends the program.
-source "$(dirname "$0")/lib.sh"
+# politely while it is minimised ends the game.
+source "$(dirname "$0")/launcher_lib.sh"
 program="$1"
 
 start_display 800 600
 start_program "$program"
+open_from_launcher
 
 help="$(wait_window "Chomper-Valdoro" 15)"
 press "$help" Return
@@ -32,5 +33,7 @@ unmapped() { xwininfo -id "$form" | grep -q IsUnMapped; }
 wait_for 5 unmapped || fail "the window did not minimise"
 sleep 1  # the program learns of it from the window manager's state
 wmctrl -i -c "$form"
+wait_for 10 gone "$form" || fail "the game window stayed after its close"
+close_window "$launcher"
 wait_exit 10
 echo "PASS"

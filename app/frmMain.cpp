@@ -1,0 +1,79 @@
+#include "app/frmMain.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <cmath>
+
+#include "app/WrappingButton.h"
+#include "shell/RuntimeServices.h"
+#include "shell/frmChomper.h"
+#include "tutorial/frmTutor.h"
+
+namespace chomper {
+
+namespace {
+
+constexpr int kOuterWidthTwips = 6945;
+constexpr int kOuterHeightTwips = 3225;
+
+}  // namespace
+
+frmMain::frmMain() {
+  setWindowTitle(QStringLiteral("Select Program"));
+  pbTutorial = new WrappingButton(QStringLiteral("Graphical Tutorial on Sprite Animation using BitBlt"), this);
+  pbTutorial->setObjectName(QStringLiteral("pbTutorial"));
+  pbTutorial->setGeometry(TwipsRect(600, 960, 2535, 1215));
+  pbChomper = new WrappingButton(QStringLiteral("Chompmaster"), this);
+  pbChomper->setObjectName(QStringLiteral("pbChomper"));
+  pbChomper->setGeometry(TwipsRect(3960, 960, 2535, 1215));
+  connect(pbTutorial, &QPushButton::clicked, this, &frmMain::pbTutorial_Click);
+  connect(pbChomper, &QPushButton::clicked, this, &frmMain::pbChomper_Click);
+  FitOuterSize();
+  Form_Load();
+}
+
+void frmMain::Form_Load() {
+  pbTutorial->setText(pbTutorial->text() + QStringLiteral("\r\n\r\nCheck this out FIRST!!"));
+}
+
+void frmMain::pbTutorial_Click() {
+  // Modal: the launcher takes no input until the tutorial has closed itself or been closed.
+  frmTutor tutor(this);
+  tutor.exec();
+}
+
+void frmMain::pbChomper_Click() {
+  // The game window lives on by itself and deletes itself once closed.
+  auto* game = new frmChomper();
+  game->LoadUpForm();
+}
+
+QRect frmMain::TwipsRect(int left, int top, int width, int height) const {
+  const double x = TwipsPerPixelX(this);
+  const double y = TwipsPerPixelY(this);
+  const auto px = [](double twips, double perPixel) { return static_cast<int>(std::lround(twips / perPixel)); };
+  return QRect(px(left, x), px(top, y), px(width, x), px(height, y));
+}
+
+void frmMain::FitOuterSize() {
+  const QRect outer = TwipsRect(0, 0, kOuterWidthTwips, kOuterHeightTwips);
+  const QSize frame = frameGeometry().size() - size();
+  resize(outer.size() - frame);
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect area = screen->geometry();
+  move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+}
+
+bool frmMain::event(QEvent* event) {
+  const bool bHandled = QWidget::event(event);
+  // The frame arrives after the window is mapped, with the move the window manager makes.
+  if (!bFrameFitted && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+      frameGeometry().size() != size()) {
+    bFrameFitted = true;
+    FitOuterSize();
+  }
+  return bHandled;
+}
+
+}  // namespace chomper

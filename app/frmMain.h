@@ -1,0 +1,33 @@
+#pragma once
+// The launcher: two large buttons, the sprite-animation tutorial on the left and the game on the
+// right. It keeps no state; each click makes a new window.
+
+#include <QWidget>
+
+namespace chomper {
+
+class WrappingButton;
+
+class frmMain : public QWidget {
+ public:
+  frmMain();
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void Form_Load();
+  void pbTutorial_Click();
+  void pbChomper_Click();
+
+  // Outer size and centring: until the window manager has put its frame around the window the
+  // outer size is the client's, so both are set again once the frame is known.
+  void FitOuterSize();
+  QRect TwipsRect(int left, int top, int width, int height) const;
+
+  WrappingButton* pbTutorial = nullptr;
+  WrappingButton* pbChomper = nullptr;
+  bool bFrameFitted = false;
+};
+
+}  // namespace chomper

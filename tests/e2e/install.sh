@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# cmake --install puts the program, its five sound files beside it, a link in bin/, the desktop
+# entry and the icon where a desktop finds them; the installed program starts on its launcher.
+source "$(dirname "$0")/launcher_lib.sh"
+build="$1"
+prefix="$e2e_tmp/prefix"
+
+cmake --install "$build" --prefix "$prefix" >"$e2e_tmp/install.log" 2>&1 || fail "install failed: $(cat "$e2e_tmp/install.log")"
+( cd "$prefix" && find . | sort ) >"$e2e_tmp/installed.txt"
+
+link="$prefix/bin/chomper-valdoro"
+[ -L "$link" ] || fail "no link bin/chomper-valdoro: $(cat "$e2e_tmp/installed.txt")"
+program="$(readlink -f "$link")"
+[ -x "$program" ] && [ "$program" != "$link" ] || fail "bin/chomper-valdoro does not lead to the program"
+case "$(readlink "$link")" in /*) fail "the link is absolute: $(readlink "$link")" ;; esac
+folder="$(dirname "$program")"
+for n in 1 2 3 4 5; do
+  head -c 4 "$folder/Data$n.dat" 2>/dev/null | grep -q RIFF || fail "no sound file Data$n.dat beside the program in $folder"
+done
+desktop="$prefix/share/applications/chomper-valdoro.desktop"
+[ -f "$desktop" ] || fail "no desktop entry: $(cat "$e2e_tmp/installed.txt")"
+grep -qx "Exec=chomper-valdoro" "$desktop" && grep -qx "Icon=chomper-valdoro" "$desktop" || fail "desktop entry: $(cat "$desktop")"
+icon="$prefix/share/icons/hicolor/32x32/apps/chomper-valdoro.png"
+[ "$(identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG 32x32" ] || fail "no 32 x 32 PNG icon at $icon"
+
+# The moved build tree is not needed: the installed program runs on its own.
+start_display 1024 768
+start_program "$link"
+launcher="$(wait_window "Select Program" 15)"
+close_window "$launcher"
+wait_exit 10
+echo "PASS"

@@ -1,0 +1,76 @@
+# Shared by the launcher's end-to-end scripts, on top of lib.sh: the launcher's buttons, a game
+# window opened from it, and the program's end.
+
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# Button centres in the launcher's client area, in pixels at 15 twips per pixel.
+tutorial_button=(124 104)
+chomper_button=(348 104)
+
+# click WINDOW X Y: raises the window and clicks at that point of its client area.
+click() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# visible_count REGEX: how many visible windows have a title matching it whole.
+visible_count() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
+}
+count_is() { [ "$(visible_count "$1")" -eq "$2" ]; }
+
+# open_from_launcher: waits for the launcher, the program's first window, and clicks
+# "Chompmaster"; sets launcher.
+open_from_launcher() {
+  launcher="$(wait_window "Select Program" 15)"
+  click "$launcher" "${chomper_button[@]}"
+}
+
+# open_game LAUNCHER: Chompmaster, then OK on the help box; prints the new game window's id.
+open_game() {
+  local before help wid
+  before="$(xdotool search --onlyvisible --name '^ChomperValdoro$' 2>/dev/null | sort | tr '\n' ' ')"
+  click "$1" "${chomper_button[@]}"
+  help="$(wait_window "Chomper-Valdoro" 10)"
+  press "$help" Return
+  new_game_window() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '^ChomperValdoro$' 2>/dev/null); do
+      [[ " $before " == *" $w "* ]] || { echo "$w"; return 0; }
+    done
+    return 1
+  }
+  wait_for 10 new_game_window || fail "no new game window after the help box"
+  wid="$(new_game_window)"
+  echo "$wid"
+}
+
+# title_of WINDOW, score_of WINDOW: the status caption and the score in it.
+title_of() { xdotool getwindowname "$1" 2>/dev/null; }
+score_of() { title_of "$1" | sed -n 's/.*Score: //p' | tr -d ,; }
+score_above() { [ "$(score_of "$1")" -gt "$2" ]; }
+playing() { [[ "$(title_of "$1")" == Chomper-Valdoro\ * ]]; }
+
+# close_window WINDOW: as a click on the close box.
+close_window() { wmctrl -i -c "$1"; }
+
+gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1 || ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+program_alive() { kill -0 "$program_pid" 2>/dev/null; }
+
+# shot NAME: a screenshot in the temporary folder, also kept in $E2E_SHOTS when that is set.
+shot() {
+  screenshot "$e2e_tmp/$1.png"
+  if [ -n "${E2E_SHOTS:-}" ]; then
+    mkdir -p "$E2E_SHOTS"
+    cp "$e2e_tmp/$1.png" "$E2E_SHOTS/"
+  fi
+}
+
+# hold WINDOW KEY: holds the key down for a few frames; the game reads the arrows' state once a
+# frame, so a tap shorter than a frame may pass unseen.
+hold() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
+  xdotool keydown "$2"
+  sleep 0.3
+  xdotool keyup "$2"
+}
