@@ -15,9 +15,7 @@ click "$game" 110 40
 sleep 0.3
 press "$game" Return
 wait_for 10 playing "$game" || fail "the game did not start: '$(title_of "$game")'"
-sleep 2.5
-hold "$game" Left
-wait_for 5 score_above "$game" 0 || fail "the hero ate nothing: '$(title_of "$game")'"
+steer_until_scoring "$game" Left || fail "the hero ate nothing: '$(title_of "$game")'"
 shot game
 
 # The ghosts take the three lives; the name box follows the last one.

@@ -74,3 +74,14 @@ hold() {
   sleep 0.3
   xdotool keyup "$2"
 }
+
+# steer_until_scoring WINDOW KEY: holds the arrow, again if need be (the game may still stand in
+# its start pause), until the score rises above 0; false after 15 s.
+steer_until_scoring() {
+  local deadline=$((SECONDS + 15))
+  until score_above "$1" 0; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    hold "$1" "$2"
+    sleep 0.5
+  done
+}

@@ -19,14 +19,10 @@ run_order() {
 
   press "$g1" Return
   wait_for 10 playing "$g1" || fail "the first game did not start: '$(title_of "$g1")'"
-  sleep 2.5
-  hold "$g1" Left
-  wait_for 5 score_above "$g1" 0 || fail "the first game does not run: '$(title_of "$g1")'"
+  steer_until_scoring "$g1" Left || fail "the first game does not run: '$(title_of "$g1")'"
   press "$g2" Return
   wait_for 10 playing "$g2" || fail "the second game did not start: '$(title_of "$g2")'"
-  sleep 2.5
-  hold "$g2" Left
-  wait_for 5 score_above "$g2" 0 || fail "the second game does not run: '$(title_of "$g2")'"
+  steer_until_scoring "$g2" Left || fail "the second game does not run: '$(title_of "$g2")'"
   shot "two-games"
 
   local name wid last="${!#}"
