@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A screen exactly 800 pixels wide: the panel offers only the small maze (the Large caption is
 # greyed out, the Small one is not); a click on Start starts a game, and closing its window
-# politely ends it.
+# politely while it is minimised ends the game.
 source "$(dirname "$0")/launcher_lib.sh"
 program="$1"
 
@@ -27,7 +27,13 @@ xdotool mousemove $((cx + 216)) $((cy + 340)) click 1
 caption_running() { [[ "$(xdotool getwindowname "$form")" == "Chomper-Valdoro "* ]]; }
 wait_for 10 caption_running || fail "the game did not start"
 sleep 3
+# Closed from the taskbar while minimised: the game must not keep waiting for a restore.
+xdotool windowminimize "$form"
+unmapped() { xwininfo -id "$form" | grep -q IsUnMapped; }
+wait_for 5 unmapped || fail "the window did not minimise"
+sleep 1  # the program learns of it from the window manager's state
 wmctrl -i -c "$form"
+wait_for 10 gone "$form" || fail "the game window stayed after its close"
 close_window "$launcher"
 wait_exit 10
 echo "PASS"
