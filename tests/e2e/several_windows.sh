@@ -47,4 +47,6 @@ run_order first launcher second
 run_order launcher second first
 run_order second first launcher
 run_order launcher first second
+run_order first second launcher
+run_order second launcher first
 echo "PASS"
