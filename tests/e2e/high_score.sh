@@ -29,6 +29,7 @@ while [ -z "$name_box" ]; do
   sleep 0.2
 done
 [ "$last_score" -gt 0 ] || fail "the score was 0"
+shot_window name-box "$name_box"
 press "$name_box" t e s t e r space o n e Return
 table="$(wait_window "Top 10 Scores" 10)"
 press "$table" Return
@@ -46,6 +47,7 @@ press "$game" Return
 wait_for 10 playing "$game" || fail "the second game did not start"
 press "$game" F3
 table="$(wait_window "Top 10 Scores" 10)"
+shot_window f3-table "$table"
 press "$table" Return
 wait_for 5 no_window_named "Top 10 Scores" || fail "the table box stayed open"
 press "$game" Escape

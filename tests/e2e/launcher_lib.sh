@@ -85,3 +85,16 @@ steer_until_scoring() {
     sleep 0.5
   done
 }
+
+# shot_window NAME WINDOW: that window alone, as shot does. Under Xvfb a box opened over its
+# parent window may stay undrawn until it is moved (plain Qt boxes do the same there), so the box
+# is moved to the screen's corner first.
+shot_window() {
+  xdotool windowmove "$2" 0 0
+  sleep 0.5
+  xwd -id "$2" -silent | convert xwd:- "png:$e2e_tmp/$1.png"
+  if [ -n "${E2E_SHOTS:-}" ]; then
+    mkdir -p "$E2E_SHOTS"
+    cp "$e2e_tmp/$1.png" "$E2E_SHOTS/"
+  fi
+}
