@@ -151,11 +151,12 @@ void frmChomper::LoadUpForm()
 {
     ShowHelp(this);
     if (ScreenWidthPixels() >= 800) {
-        show();
         fraOptions->move(0, 0);
         // The whole panel is the client area; the real frame's title bar and borders come on top,
-        // where a fixed 20-pixel allowance would not fit every window manager.
+        // where a fixed 20-pixel allowance would not fit every window manager. Sized before it is
+        // shown: a window manager may answer a resize that follows the first map with the old size.
         resize(fraOptions->size());
+        show();
         if (ScreenWidthPixels() < 1024) {
             optMazeSize[1]->setEnabled(false);
             optMazeSize[0]->setChecked(true);

@@ -15,6 +15,9 @@ help="$(wait_window "Chomper-Valdoro" 15)"
 press "$help" Return
 wait_for 5 no_window_named "Chomper-Valdoro" || fail "the help box stayed open"
 form="$(wait_window "ChomperValdoro")"
+# The client area is exactly the options panel, 6495 x 5535 twips.
+panel_size_is() { [ "$(client_size "$form")" = "433 369" ]; }
+wait_for 5 panel_size_is || fail "options panel client area $(client_size "$form"), not 433 369"
 
 press "$form" Return
 expected="Chomper-Valdoro ${gap}Lives: 3${gap}Level 1 of 5${gap}Score: 0"
