@@ -99,7 +99,7 @@ class AudioOutput {
     want.channels = kDeviceChannels;
     want.samples = 512;
     // No changes allowed: the device plays exactly this format.
-    device = SDL_OpenAudioDevice(nullptr, 0, &want, &spec, 0);
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, &deviceFormat, 0);
     if (device == 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return;
@@ -116,7 +116,7 @@ class AudioOutput {
 
   Samples Convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 length) const {
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, spec.format, spec.channels, spec.freq);
+    const int built = SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, deviceFormat.format, deviceFormat.channels, deviceFormat.freq);
     if (built < 0) return {};
     if (built == 0) return Samples(data, data + length);
     Samples work(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
@@ -129,9 +129,9 @@ class AudioOutput {
   }
 
   size_t BytesPerSecond() const {
-    return static_cast<size_t>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    return static_cast<size_t>(deviceFormat.freq) * deviceFormat.channels * (SDL_AUDIO_BITSIZE(deviceFormat.format) / 8);
   }
-  size_t BufferBytes() const { return static_cast<size_t>(spec.samples) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8); }
+  size_t BufferBytes() const { return static_cast<size_t>(deviceFormat.samples) * deviceFormat.channels * (SDL_AUDIO_BITSIZE(deviceFormat.format) / 8); }
   Clock::duration Duration(size_t bytes) const {
     const size_t rate = BytesPerSecond();
     return rate == 0 ? Clock::duration::zero()
@@ -140,7 +140,7 @@ class AudioOutput {
   }
 
   SDL_AudioDeviceID device = 0;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec deviceFormat{};
   Samples beep;
 };
 

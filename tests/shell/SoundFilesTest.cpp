@@ -24,18 +24,18 @@ TEST(SoundFiles, AreShortSoftWaveFilesOfTheirEvents) {
   for (const auto& f : files) {
     SCOPED_TRACE(f.name);
     const std::string path = std::string(CHOMPER_SOUND_DIR) + "/" + f.name;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wave;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV(path.c_str(), &spec, &buffer, &length), nullptr) << SDL_GetError();
+    ASSERT_NE(SDL_LoadWAV(path.c_str(), &wave, &buffer, &length), nullptr) << SDL_GetError();
     std::vector<Sint16> pcm(length / 2);
     std::copy_n(reinterpret_cast<const Sint16*>(buffer), pcm.size(), pcm.data());
     SDL_FreeWAV(buffer);
 
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
-    EXPECT_EQ(spec.channels, 1);
-    EXPECT_TRUE(spec.freq == 22050 || spec.freq == 44100) << spec.freq;
-    const double seconds = static_cast<double>(pcm.size()) / spec.freq;
+    EXPECT_EQ(wave.format, AUDIO_S16LSB);
+    EXPECT_EQ(wave.channels, 1);
+    EXPECT_TRUE(wave.freq == 22050 || wave.freq == 44100) << wave.freq;
+    const double seconds = static_cast<double>(pcm.size()) / wave.freq;
     EXPECT_GE(seconds, f.minSeconds);
     EXPECT_LE(seconds, f.maxSeconds);
 
@@ -44,7 +44,7 @@ TEST(SoundFiles, AreShortSoftWaveFilesOfTheirEvents) {
     EXPECT_GT(Dbfs(peak), -7.0);
     EXPECT_LT(Dbfs(peak), -5.0);
     // Fades in and out, so no click: the ends start from silence and stay quiet for a while.
-    const size_t millisecond = static_cast<size_t>(spec.freq) / 1000;
+    const size_t millisecond = static_cast<size_t>(wave.freq) / 1000;
     ASSERT_GT(pcm.size(), 2 * millisecond);
     EXPECT_LT(Dbfs(pcm.front()), -40.0);
     EXPECT_LT(Dbfs(pcm.back()), -40.0);
