@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <cmath>
+#include <utility>
 
 #include "app/WrappingButton.h"
 #include "shell/RuntimeServices.h"
@@ -18,7 +19,7 @@ constexpr int kOuterHeightTwips = 3225;
 
 }  // namespace
 
-frmMain::frmMain() {
+frmMain::frmMain(ProgramOptions programOptions) : options(std::move(programOptions)) {
   setWindowTitle(QStringLiteral("Select Program"));
   pbTutorial = new WrappingButton(QStringLiteral("Graphical Tutorial on Sprite Animation using BitBlt"), this);
   pbTutorial->setObjectName(QStringLiteral("pbTutorial"));
@@ -44,7 +45,7 @@ void frmMain::pbTutorial_Click() {
 
 void frmMain::pbChomper_Click() {
   // The game window lives on by itself and deletes itself once closed.
-  auto* game = new frmChomper();
+  auto* game = new frmChomper(options);
   game->LoadUpForm();
 }
 

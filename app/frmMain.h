@@ -4,13 +4,15 @@
 
 #include <QWidget>
 
+#include "shell/ProgramOptions.h"
+
 namespace chomper {
 
 class WrappingButton;
 
 class frmMain : public QWidget {
  public:
-  frmMain();
+  explicit frmMain(ProgramOptions programOptions = {});
 
  protected:
   bool event(QEvent* event) override;
@@ -25,6 +27,7 @@ class frmMain : public QWidget {
   void FitOuterSize();
   QRect TwipsRect(int left, int top, int width, int height) const;
 
+  const ProgramOptions options;
   WrappingButton* pbTutorial = nullptr;
   WrappingButton* pbChomper = nullptr;
   bool bFrameFitted = false;

@@ -1,13 +1,30 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <cstdio>
 
 #include "app/LastWindowQuit.h"
 #include "app/frmMain.h"
 #include "graphics/BuiltInPicture.h"
 #include "graphics/SurfaceImage.h"
+#include "shell/ProgramOptions.h"
 
 int main(int argc, char* argv[]) {
+  // The command line is read before the toolkit starts, so --help and --version need no display.
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  QString error;
+  const std::optional<chomper::ProgramOptions> options = chomper::ParseProgramOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "chomper-valdoro: %s\nTry 'chomper-valdoro --help'.\n", qPrintable(error));
+    return 2;
+  }
+  if (options->bShowHelp || options->bShowVersion) {
+    const QString text = options->bShowHelp ? chomper::ProgramHelpText() : chomper::ProgramVersionText();
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    return 0;
+  }
+
   // Whole device pixels to the pixel on every screen, so that the pixel art stays sharp.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
@@ -15,7 +32,7 @@ int main(int argc, char* argv[]) {
   // The program ends when its last window has closed; nothing ends it explicitly.
   QApplication::setQuitOnLastWindowClosed(true);
   chomper::LastWindowQuit lastWindowQuit;
-  auto* launcher = new chomper::frmMain();
+  auto* launcher = new chomper::frmMain(*options);
   launcher->setAttribute(Qt::WA_DeleteOnClose);
   launcher->show();
   return app.exec();

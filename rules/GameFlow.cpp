@@ -35,14 +35,14 @@ void Game::GameLoop()
     for (;;) {
         while (state.bPaused) {
             g = host.TickCount();
-            host.PumpEvents();
+            host.PumpEventsWhenIdle();
         }
         if (state.bQuit) {
             return;
         }
         // g stays as it was, so the first frame after a long stay minimised does not wait.
         while (host.IsMinimised()) {
-            host.PumpEvents();
+            host.PumpEventsWhenIdle();
         }
         const uint32_t deadline = FrameDeadline(g, state.iFramesPerSec);
 

@@ -33,6 +33,11 @@ public:
     // Runs every pending window event to completion, then returns. Handlers may only flip
     // bPaused, set bQuit, repaint (which may step iHeroFrame) or show modal boxes.
     virtual void PumpEvents() = 0;
+    // As PumpEvents, but first sleeps until an event arrives or the tick count reaches untilTick,
+    // whichever comes first. A host without a real clock answers it as PumpEvents.
+    virtual void PumpEventsUntil(uint32_t /*untilTick*/) { PumpEvents(); }
+    // As PumpEvents, but first sleeps until an event arrives, however long that takes.
+    virtual void PumpEventsWhenIdle() { PumpEvents(); }
     virtual bool IsMinimised() = 0;
     virtual void ShowWindow() = 0;
 

@@ -26,8 +26,9 @@ void Game::TickCountPause(int32_t lMilliseconds)
         return;
     }
     const uint32_t start = host.TickCount();
+    const uint32_t end = start + static_cast<uint32_t>(lMilliseconds);
     while (TicksSince(start, host.TickCount()) < static_cast<uint32_t>(lMilliseconds)) {
-        host.PumpEvents();
+        host.PumpEventsUntil(end);
     }
 }
 
@@ -36,7 +37,7 @@ void Game::WaitForDeadline(uint32_t& g, uint32_t deadline)
     g = host.TickCount();
     while (TickBefore(g, deadline)) {
         g = host.TickCount();
-        host.PumpEvents();
+        host.PumpEventsUntil(deadline);
     }
     host.PumpEvents();
 }

@@ -6,9 +6,14 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
-  libsdl2-dev
+  libsdl2-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool openbox wmctrl x11-apps x11-utils imagemagick time
+  x11-xserver-utils
+  qt6-wayland weston
+  pulseaudio pulseaudio-utils sox
+  dpkg-dev fakeroot file lintian appstream desktop-file-utils man-db
+  python3
 )
 
 ensure_packages() {

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <utility>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -39,7 +40,8 @@ const char* const kBackStory =
 
 }  // namespace
 
-frmChomper::frmChomper() : QWidget(nullptr, kBorder), pictures(PictureSet::Load())
+frmChomper::frmChomper(ProgramOptions programOptions)
+    : QWidget(nullptr, kBorder), options(std::move(programOptions)), pictures(PictureSet::Load())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ChomperValdoro"));

@@ -12,6 +12,7 @@
 #include "ClientView.h"
 #include "GameWindowHost.h"
 #include "HeldKeys.h"
+#include "ProgramOptions.h"
 
 class QCheckBox;
 class QFrame;
@@ -24,7 +25,7 @@ namespace chomper {
 
 class frmChomper : public QWidget {
 public:
-    frmChomper();
+    explicit frmChomper(ProgramOptions programOptions = {});
     ~frmChomper() override;
 
     // The help box, the screen-width check, then the options panel (or "Too Small!" and unload).
@@ -59,6 +60,7 @@ private:
     // Enter on the panel answers as a click on the default button.
     bool PressDefaultButton();
 
+    const ProgramOptions options;
     PictureSet pictures;
     Surface client;
     Renderer renderer{pictures, client};
