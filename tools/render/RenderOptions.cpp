@@ -10,14 +10,14 @@ std::string RenderHelpText() {
            "\n"
            "Writes the game's pictures as PNG files.\n"
            "\n"
-           "  --pictures DIR          every built-in picture into DIR, the tutorial's into DIR/frmTutor\n"
-           "  --sheets DIR            the sprite sheets and the five wall tiles into DIR\n"
-           "  --scene FILE            the game window at the start of a level into FILE\n"
+           "  --pictures DIR              every picture as loaded into DIR and DIR/frmTutor\n"
+           "  --sheets DIR                the sprite sheets and the five wall tiles into DIR\n"
+           "  --scene FILE                the game window at the start of a level into FILE\n"
            "  --graphics normal|evil|alt  the sprite set of --sheets and --scene (default alt)\n"
-           "  --maze small|large      the maze size of --scene (default small)\n"
-           "  --level 1-5             the level of --scene (default 1)\n"
-           "  --help                  show this help and exit\n"
-           "  --version               show the version and exit\n";
+           "  --maze small|large          the maze of --scene (default small)\n"
+           "  --level 1-5                 the level of --scene (default 1)\n"
+           "  --help                      show this help and exit\n"
+           "  --version                   show the version and exit\n";
 }
 
 std::string RenderVersionText() { return "chomper-render " CHOMPER_VERSION "\n"; }
