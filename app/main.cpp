@@ -1,12 +1,9 @@
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <cstdio>
 
 #include "app/LastWindowQuit.h"
 #include "app/frmMain.h"
-#include "graphics/BuiltInPicture.h"
-#include "graphics/SurfaceImage.h"
+#include "graphics/ProgramIcon.h"
 #include "shell/ProgramOptions.h"
 
 int main(int argc, char* argv[]) {
@@ -28,7 +25,7 @@ int main(int argc, char* argv[]) {
   // Whole device pixels to the pixel on every screen, so that the pixel art stays sharp.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(chomper::ImageFromSurface(chomper::BuiltInPicture("Icon")))));
+  QApplication::setWindowIcon(chomper::ProgramIcon());
   // The program ends when its last window has closed; nothing ends it explicitly.
   QApplication::setQuitOnLastWindowClosed(true);
   chomper::LastWindowQuit lastWindowQuit;

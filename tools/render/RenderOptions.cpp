@@ -13,7 +13,8 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
         }
     }
     static const std::map<std::string, RenderMode> kModes{
-        {"--pictures", RenderMode::Pictures}, {"--sheets", RenderMode::Sheets}, {"--scene", RenderMode::Scene}};
+        {"--pictures", RenderMode::Pictures}, {"--sheets", RenderMode::Sheets}, {"--scene", RenderMode::Scene},
+        {"--icons", RenderMode::Icons}};
     RenderOptions options;
     int modes = 0;
     for (const auto& [flag, mode] : kModes) {
@@ -27,7 +28,8 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
     if (modes != 1) {
         return std::nullopt;
     }
-    if (auto it = given.find("--graphics"); it != given.end() && options.mode != RenderMode::Pictures) {
+    if (auto it = given.find("--graphics"); it != given.end() && options.mode != RenderMode::Pictures &&
+                                                       options.mode != RenderMode::Icons) {
         if (it->second != "normal" && it->second != "evil" && it->second != "alt") {
             return std::nullopt;
         }

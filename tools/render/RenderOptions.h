@@ -8,7 +8,7 @@
 
 namespace chomper {
 
-enum class RenderMode { Pictures, Sheets, Scene };
+enum class RenderMode { Pictures, Sheets, Scene, Icons };
 
 struct RenderOptions {
     RenderMode mode = RenderMode::Pictures;
@@ -21,7 +21,7 @@ struct RenderOptions {
 
 inline constexpr const char* kRenderUsage =
     "usage: chomper-render --pictures DIR | --sheets DIR [--graphics normal|evil|alt] | "
-    "--scene FILE [--maze small|large] [--level 1-5] [--graphics normal|evil|alt]";
+    "--scene FILE [--maze small|large] [--level 1-5] [--graphics normal|evil|alt] | --icons DIR";
 
 // Nothing when the arguments (without the program's name) are not a valid command line.
 std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args);
