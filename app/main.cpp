@@ -8,6 +8,7 @@
 #include "graphics/BuiltInPicture.h"
 #include "graphics/SurfaceImage.h"
 #include "shell/ProgramOptions.h"
+#include "shell/TerminationSignals.h"
 
 int main(int argc, char* argv[]) {
   // The command line is read before the toolkit starts, so --help and --version need no display.
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
   // Whole device pixels to the pixel on every screen, so that the pixel art stays sharp.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
+  chomper::CloseAllWindowsOnTerminationSignals();
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(chomper::ImageFromSurface(chomper::BuiltInPicture("Icon")))));
   // The program ends when its last window has closed; nothing ends it explicitly.
   QApplication::setQuitOnLastWindowClosed(true);
