@@ -5,6 +5,7 @@
 #include "app/frmMain.h"
 #include "graphics/ProgramIcon.h"
 #include "shell/ProgramOptions.h"
+#include "shell/TerminationSignals.h"
 
 int main(int argc, char* argv[]) {
   // The command line is read before the toolkit starts, so --help and --version need no display.
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
   // are scaled sharply where they are presented.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QApplication app(argc, argv);
+  chomper::CloseAllWindowsOnTerminationSignals();
   QApplication::setWindowIcon(chomper::ProgramIcon());
   // The program ends when its last window has closed; nothing ends it explicitly.
   QApplication::setQuitOnLastWindowClosed(true);

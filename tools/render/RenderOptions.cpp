@@ -13,6 +13,7 @@ std::string RenderHelpText() {
            "  --pictures DIR              every picture as loaded into DIR and DIR/frmTutor\n"
            "  --sheets DIR                the sprite sheets and the five wall tiles into DIR\n"
            "  --scene FILE                the game window at the start of a level into FILE\n"
+           "  --icons DIR                 the program's icon at each drawn size into DIR\n"
            "  --graphics normal|evil|alt  the sprite set of --sheets and --scene (default alt)\n"
            "  --maze small|large          the maze of --scene (default small)\n"
            "  --level 1-5                 the level of --scene (default 1)\n"
