@@ -8,9 +8,9 @@ program="${1:-$root/build/bin/chomper-valdoro}"
 play_seconds="${2:-45}"
 [ -x "$program" ] || fail "no program at $program (build first)"
 
-export CHOMPER_FRAME_LOG="$e2e_tmp/frames.log"
+frame_log="$e2e_tmp/frames.log"
 start_display 1024 768
-start_program "$program"
+start_program "$program" --frame-log "$frame_log"
 open_from_launcher
 
 help="$(wait_window "Chomper-Valdoro" 15)"
@@ -54,7 +54,7 @@ awk '
     if (error < 3 * period) print error
   }
   { tick = $1; us = $2; fps = $3 }
-' "$CHOMPER_FRAME_LOG" | sort -g >"$e2e_tmp/errors"
+' "$frame_log" | sort -g >"$e2e_tmp/errors"
 
 frames="$(wc -l <"$e2e_tmp/errors")"
 pick() { awk -v q="$1" -v n="$frames" 'NR == int((n - 1) * q) + 1 { printf "%.3f", $1; exit }' "$e2e_tmp/errors"; }
