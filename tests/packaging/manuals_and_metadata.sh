@@ -12,9 +12,9 @@ problem() {
   status=1
 }
 
-# The options of the left column of --help: indented lines that start with a dash.
+# Every option --help names, in its usage line, its list or its explanations.
 help_options() {
-  sed -nE 's/^ +(-.*)$/\1/p' | sed -E 's/  .*//' | grep -oE '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u
+  grep -oE '(^|[^[:alnum:]-])--?[a-z][a-z-]*' | sed -E 's/^[^-]+//' | sort -u
 }
 
 # The options in the tags of the OPTIONS section of a manual page.
