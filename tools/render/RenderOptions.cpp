@@ -13,6 +13,7 @@ std::string RenderHelpText() {
            "  --pictures DIR              every picture as loaded into DIR and DIR/frmTutor\n"
            "  --sheets DIR                the sprite sheets and the five wall tiles into DIR\n"
            "  --scene FILE                the game window at the start of a level into FILE\n"
+           "  --icons DIR                 the program's icon at each drawn size into DIR\n"
            "  --graphics normal|evil|alt  the sprite set of --sheets and --scene (default alt)\n"
            "  --maze small|large          the maze of --scene (default small)\n"
            "  --level 1-5                 the level of --scene (default 1)\n"
@@ -36,7 +37,8 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
         }
     }
     static const std::map<std::string, RenderMode> kModes{
-        {"--pictures", RenderMode::Pictures}, {"--sheets", RenderMode::Sheets}, {"--scene", RenderMode::Scene}};
+        {"--pictures", RenderMode::Pictures}, {"--sheets", RenderMode::Sheets}, {"--scene", RenderMode::Scene},
+        {"--icons", RenderMode::Icons}};
     RenderOptions options;
     int modes = 0;
     for (const auto& [flag, mode] : kModes) {
@@ -50,7 +52,8 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
     if (modes != 1) {
         return std::nullopt;
     }
-    if (auto it = given.find("--graphics"); it != given.end() && options.mode != RenderMode::Pictures) {
+    if (auto it = given.find("--graphics"); it != given.end() && options.mode != RenderMode::Pictures &&
+                                                       options.mode != RenderMode::Icons) {
         if (it->second != "normal" && it->second != "evil" && it->second != "alt") {
             return std::nullopt;
         }
