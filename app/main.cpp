@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/LastWindowQuit.h"
+#include "app/NoDisplayExit.h"
 #include "app/frmMain.h"
 #include "graphics/BuiltInPicture.h"
 #include "graphics/SurfaceImage.h"
@@ -27,7 +28,9 @@ int main(int argc, char* argv[]) {
 
   // Whole device pixels to the pixel on every screen, so that the pixel art stays sharp.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  std::optional<chomper::NoDisplayExit> noDisplayExit(std::in_place);
   QApplication app(argc, argv);
+  noDisplayExit.reset();
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(chomper::ImageFromSurface(chomper::BuiltInPicture("Icon")))));
   // The program ends when its last window has closed; nothing ends it explicitly.
   QApplication::setQuitOnLastWindowClosed(true);

@@ -23,7 +23,8 @@ inline constexpr const char* kRenderUsage =
     "usage: chomper-render --pictures DIR | --sheets DIR [--graphics normal|evil|alt] | "
     "--scene FILE [--maze small|large] [--level 1-5] [--graphics normal|evil|alt]";
 
-// Nothing when the arguments (without the program's name) are not a valid command line.
-std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args);
+// Nothing, with error saying what is wrong, when the arguments (without the program's name) are
+// not a valid command line.
+std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args, std::string& error);
 
 }  // namespace chomper
