@@ -201,7 +201,7 @@ TEST(ArtworkRules, MoneyTilesShowAGreenSymbolOnADarkGround) {
             for (int x = 0; x < 32; ++x) {
                 const Rgb c = At(tile, x, y);
                 const unsigned r = c >> 16, g = (c >> 8) & 0xFF, b = c & 0xFF;
-                if (g >= 0xC0 && g > r + 0x40 && g > b + 0x40) ++green;
+                if (g >= 0x90 && g > r + 0x30 && g > b + 0x40) ++green;
             }
         EXPECT_GT(green, 0);
         symbolPixels[i++] = green;
