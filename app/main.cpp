@@ -26,8 +26,9 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
-  // Whole device pixels to the pixel on every screen, so that the pixel art stays sharp.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  // The desktop's own scale, fractional ones too: sizes stay in logical pixels, and the pictures
+  // are scaled sharply where they are presented.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   std::optional<chomper::NoDisplayExit> noDisplayExit(std::in_place);
   QApplication app(argc, argv);
   noDisplayExit.reset();

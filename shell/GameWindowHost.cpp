@@ -79,9 +79,8 @@ void GameWindowHost::DrawMaze(const GameState& state)
 
 void GameWindowHost::EraseActor(const GameState& state, const Actor& actor)
 {
-    renderer.EraseActor(state, actor);
-    // The two cells redrawn lie within one cell of the actor's own.
-    view.Present(QRect(actor.lX - W, actor.lY - H, 3 * W, 3 * H));
+    const PixelArea cells = renderer.EraseActor(state, actor);
+    view.Present(QRect(cells.lLeft, cells.lTop, cells.lWidth, cells.lHeight));
 }
 
 void GameWindowHost::DrawActorPicture(const GameState& state, const Actor& actor, int16_t index)

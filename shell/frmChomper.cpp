@@ -149,17 +149,23 @@ int32_t frmChomper::ScreenWidthPixels() const
     return static_cast<int32_t>(std::lround(ScreenWidthTwips(this) / TwipsPerPixelX(this)));
 }
 
+int32_t frmChomper::ScreenHeightPixels() const
+{
+    return static_cast<int32_t>(std::lround(ScreenHeightTwips(this) / TwipsPerPixelY(this)));
+}
+
 void frmChomper::LoadUpForm()
 {
     ShowHelp(this);
-    if (ScreenWidthPixels() >= 800) {
+    // Each maze needs the screen its caption names, in both directions.
+    if (ScreenWidthPixels() >= 800 && ScreenHeightPixels() >= 600) {
         fraOptions->move(0, 0);
         // The whole panel is the client area; the real frame's title bar and borders come on top,
         // where a fixed 20-pixel allowance would not fit every window manager. Sized before it is
         // shown: a window manager may answer a resize that follows the first map with the old size.
         resize(fraOptions->size());
         show();
-        if (ScreenWidthPixels() < 1024) {
+        if (ScreenWidthPixels() < 1024 || ScreenHeightPixels() < 768) {
             optMazeSize[1]->setEnabled(false);
             optMazeSize[0]->setChecked(true);
         }

@@ -342,13 +342,13 @@ TEST(GameWindow, ClosingAtAnyMomentEndsTheGameAndDeletesTheWindow)
     }
 }
 
-TEST(NarrowScreen, OffersOnlyTheSmallMazeBelow1024Pixels)
+TEST(NarrowScreen, OffersOnlyTheSmallMazeBelow1024x768)
 {
     QPointer<frmChomper> form = LoadUp();
     ASSERT_TRUE(form);
-    if (form->ScreenWidthPixels() != 800) {
+    if (form->ScreenWidthPixels() >= 1024 && form->ScreenHeightPixels() >= 768) {
         CloseAndDelete(form);
-        GTEST_SKIP() << "runs with CHOMPER_TEST_SCREEN=800x600";
+        GTEST_SKIP() << "runs with CHOMPER_TEST_SCREEN=800x600 and 1280x720";
     }
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(Control<QRadioButton>(form, "optMazeSize1")->isEnabled());
@@ -360,9 +360,9 @@ TEST(TooNarrowScreen, ShowsHelpThenTooSmallAndNoGameWindow)
 {
     auto* form = new frmChomper();
     QPointer<frmChomper> watch = form;
-    if (form->ScreenWidthPixels() >= 800) {
+    if (form->ScreenWidthPixels() >= 800 && form->ScreenHeightPixels() >= 600) {
         delete form;
-        GTEST_SKIP() << "runs with CHOMPER_TEST_SCREEN=799x600";
+        GTEST_SKIP() << "runs with CHOMPER_TEST_SCREEN=799x600 and 1024x599";
     }
     // Closes each box as it comes, noting what it showed.
     std::vector<QString> titles;
