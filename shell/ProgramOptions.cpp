@@ -65,7 +65,7 @@ QString ProgramHelpText()
         "  --watch FILE      play a recording back in a game window\n"
         "  --demo            let the autopilot play in a game window until a key is pressed\n"
         "  --frame-log FILE  write one line per frame start into FILE (diagnostics)\n"
-        "  --help            show this help and exit\n"
+        "  -h, --help        show this help and exit\n"
         "  --version         show the version and exit\n");
 }
 

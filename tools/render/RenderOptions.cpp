@@ -19,11 +19,34 @@ const char* ModeFlag(RenderMode mode) {
 
 }  // namespace
 
+std::string RenderHelpText() {
+    return std::string(kRenderUsage) +
+           "\n"
+           "Writes the game's pictures as PNG files.\n"
+           "\n"
+           "  --pictures DIR              every picture as loaded into DIR and DIR/frmTutor\n"
+           "  --sheets DIR                the sprite sheets and the five wall tiles into DIR\n"
+           "  --scene FILE                the game window at the start of a level into FILE\n"
+           "  --graphics normal|evil|alt  the sprite set of --sheets and --scene (default alt)\n"
+           "  --maze small|large          the maze of --scene (default small)\n"
+           "  --level 1-5                 the level of --scene (default 1)\n"
+           "  --help                      show this help and exit\n"
+           "  --version                   show the version and exit\n";
+}
+
+std::string RenderVersionText() { return "chomper-render " CHOMPER_VERSION "\n"; }
+
 std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args, std::string& error) {
     const auto fail = [&](std::string problem) {
         error = std::move(problem);
         return std::nullopt;
     };
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "--version")) {
+        RenderOptions options;
+        options.bShowHelp = args[0] == "--help";
+        options.bShowVersion = !options.bShowHelp;
+        return options;
+    }
     std::map<std::string, std::string> given;
     for (std::size_t i = 0; i < args.size(); i += 2) {
         if (i + 1 >= args.size() || args[i + 1].empty()) {

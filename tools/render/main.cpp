@@ -107,6 +107,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "chomper-render: %s\n%s\n", error.c_str(), kRenderUsage);
         return 2;
     }
+    if (options->bShowHelp || options->bShowVersion) {
+        std::fputs((options->bShowHelp ? RenderHelpText() : RenderVersionText()).c_str(), stdout);
+        return 0;
+    }
     bool written = false;
     switch (options->mode) {
     case RenderMode::Pictures: written = WritePictures(options->sTarget); break;
