@@ -9,6 +9,7 @@
 #include "graphics/BuiltInPicture.h"
 #include "graphics/SurfaceImage.h"
 #include "shell/ProgramOptions.h"
+#include "shell/TerminationSignals.h"
 
 int main(int argc, char* argv[]) {
   // The command line is read before the toolkit starts, so --help and --version need no display.
@@ -31,7 +32,11 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   std::optional<chomper::NoDisplayExit> noDisplayExit(std::in_place);
   QApplication app(argc, argv);
+<<<<<<< HEAD
   noDisplayExit.reset();
+=======
+  chomper::CloseAllWindowsOnTerminationSignals();
+>>>>>>> main
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(chomper::ImageFromSurface(chomper::BuiltInPicture("Icon")))));
   // The program ends when its last window has closed; nothing ends it explicitly.
   QApplication::setQuitOnLastWindowClosed(true);
