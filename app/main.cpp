@@ -32,11 +32,8 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   std::optional<chomper::NoDisplayExit> noDisplayExit(std::in_place);
   QApplication app(argc, argv);
-<<<<<<< HEAD
   noDisplayExit.reset();
-=======
   chomper::CloseAllWindowsOnTerminationSignals();
->>>>>>> main
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(chomper::ImageFromSurface(chomper::BuiltInPicture("Icon")))));
   // The program ends when its last window has closed; nothing ends it explicitly.
   QApplication::setQuitOnLastWindowClosed(true);
