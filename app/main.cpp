@@ -1,13 +1,10 @@
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <cstdio>
 
 #include "app/LastWindowQuit.h"
 #include "app/NoDisplayExit.h"
 #include "app/frmMain.h"
-#include "graphics/BuiltInPicture.h"
-#include "graphics/SurfaceImage.h"
+#include "graphics/ProgramIcon.h"
 #include "shell/ProgramOptions.h"
 #include "shell/TerminationSignals.h"
 
@@ -34,7 +31,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   noDisplayExit.reset();
   chomper::CloseAllWindowsOnTerminationSignals();
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(chomper::ImageFromSurface(chomper::BuiltInPicture("Icon")))));
+  QApplication::setWindowIcon(chomper::ProgramIcon());
   // The program ends when its last window has closed; nothing ends it explicitly.
   QApplication::setQuitOnLastWindowClosed(true);
   chomper::LastWindowQuit lastWindowQuit;

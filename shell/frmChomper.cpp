@@ -5,10 +5,8 @@
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <utility>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,7 +14,7 @@
 #include <QWindow>
 #include <cmath>
 
-#include "../graphics/SurfaceImage.h"
+#include "../graphics/ProgramIcon.h"
 #include "../rules/KeyCommand.h"
 #include "Help.h"
 #include "HighScores.h"
@@ -45,7 +43,7 @@ frmChomper::frmChomper(ProgramOptions programOptions)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ChomperValdoro"));
-    setWindowIcon(QIcon(QPixmap::fromImage(ImageFromSurface(pictures.Icon))));
+    setWindowIcon(ProgramIcon());
     BuildOptionsPanel();
     // The design size, also given to the client area: the window's frame comes on top of it.
     resize(TwipsRect(0, 0, 6570, 5535).size());

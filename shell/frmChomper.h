@@ -67,7 +67,7 @@ private:
     Renderer renderer{pictures, client};
     HeldKeys heldKeys;
     ClientView clientView{client, this};
-    GameWindowHost host{*this, pictures, renderer, clientView, heldKeys};
+    GameWindowHost host{*this, pictures, renderer, clientView, heldKeys, options.frameLogFile};
     Game game{host};
 
     bool bPlaying = false;  // PlayGame is on the stack: the window must not be destroyed

@@ -10,6 +10,7 @@
 
 #include "TextPicture.h"
 #include "graphics/PictureSet.h"
+#include "graphics/ProgramIcon.h"
 #include "graphics/SurfaceImage.h"
 
 namespace chomper {
@@ -35,7 +36,7 @@ TEST(RenderTool, BadArgumentsSayWhatIsWrongThenGiveTheUsageLineAndExitCodeTwo) {
         QStringList args;
         const char* problem;
     } cases[] = {
-        {{}, "nothing to do: --pictures, --sheets or --scene is needed"},
+        {{}, "nothing to do: --pictures, --sheets, --scene or --icons is needed"},
         {{"--pictures"}, "missing value for --pictures"},
         {{"--pictures", ""}, "missing value for --pictures"},
         {{"--pictures", "a", "--sheets", "b"}, "--pictures and --sheets do not go together"},
@@ -46,9 +47,10 @@ TEST(RenderTool, BadArgumentsSayWhatIsWrongThenGiveTheUsageLineAndExitCodeTwo) {
         {{"--scene", "a.png", "--level", "0"}, "--level must be 1 to 5, not 0"},
         {{"--scene", "a.png", "--level", "6"}, "--level must be 1 to 5, not 6"},
         {{"--scene", "a.png", "--level", "1", "--level", "2"}, "--level is given twice"},
+        {{"--icons", "a", "--level", "2"}, "--level does not go with --icons"},
         {{"--frames", "a"}, "unknown option --frames"},
         {{"--scene", "a.png", "--frames", "a"}, "unknown option --frames"},
-        {{"--level", "3"}, "nothing to do: --pictures, --sheets or --scene is needed"},
+        {{"--level", "3"}, "nothing to do: --pictures, --sheets, --scene or --icons is needed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -89,6 +91,26 @@ TEST(RenderTool, PicturesAreWrittenUnderTheirNames) {
     EXPECT_EQ(Png(dir.filePath("frmTutor/pGhosts0.png")), p.pGhost[0]);
     EXPECT_EQ(Png(dir.filePath("frmTutor/pMap.png")), Surface(64, 84, kWhite));
     EXPECT_EQ(Png(dir.filePath("frmTutor/picDummy15.png")).Width(), 32);
+}
+
+TEST(RenderTool, IconsAreWrittenAtEveryDrawnSizeWithTransparentCorners) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(RenderTool({"--icons", dir.path()}).exitCode, 0);
+    QStringList expected;
+    for (int size : kIconSizes) {
+        SCOPED_TRACE(size);
+        const QString name = QString("%1x%1.png").arg(size);
+        expected << name;
+        const QImage icon(dir.filePath(name));
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        EXPECT_EQ(icon, IconImage(size).convertToFormat(icon.format()));
+        for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+            EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << corner.x() << "," << corner.y();
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+    }
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.png"}, QDir::Files, QDir::Name), expected);
 }
 
 TEST(RenderTool, SheetsAndWallTilesAfterPrepareSprites) {

@@ -13,6 +13,7 @@ const char* ModeFlag(RenderMode mode) {
     case RenderMode::Pictures: return "--pictures";
     case RenderMode::Sheets: return "--sheets";
     case RenderMode::Scene: return "--scene";
+    case RenderMode::Icons: return "--icons";
     }
     return "";
 }
@@ -27,6 +28,7 @@ std::string RenderHelpText() {
            "  --pictures DIR              every picture as loaded into DIR and DIR/frmTutor\n"
            "  --sheets DIR                the sprite sheets and the five wall tiles into DIR\n"
            "  --scene FILE                the game window at the start of a level into FILE\n"
+           "  --icons DIR                 the program's icon at each drawn size into DIR\n"
            "  --graphics normal|evil|alt  the sprite set of --sheets and --scene (default alt)\n"
            "  --maze small|large          the maze of --scene (default small)\n"
            "  --level 1-5                 the level of --scene (default 1)\n"
@@ -57,7 +59,8 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
         }
     }
     static const std::map<std::string, RenderMode> kModes{
-        {"--pictures", RenderMode::Pictures}, {"--sheets", RenderMode::Sheets}, {"--scene", RenderMode::Scene}};
+        {"--pictures", RenderMode::Pictures}, {"--sheets", RenderMode::Sheets}, {"--scene", RenderMode::Scene},
+        {"--icons", RenderMode::Icons}};
     RenderOptions options;
     int modes = 0;
     for (const auto& [flag, mode] : kModes) {
@@ -89,9 +92,10 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
         }
     }
     if (modes == 0) {
-        return fail("nothing to do: --pictures, --sheets or --scene is needed");
+        return fail("nothing to do: --pictures, --sheets, --scene or --icons is needed");
     }
-    if (const auto graphics = optionFor("--graphics", options.mode != RenderMode::Pictures)) {
+    const bool bDrawsSprites = options.mode == RenderMode::Sheets || options.mode == RenderMode::Scene;
+    if (const auto graphics = optionFor("--graphics", bDrawsSprites)) {
         if (*graphics != "normal" && *graphics != "evil" && *graphics != "alt") {
             return fail("--graphics must be normal, evil or alt, not " + *graphics);
         }

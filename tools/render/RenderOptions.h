@@ -8,7 +8,7 @@
 
 namespace chomper {
 
-enum class RenderMode { Pictures, Sheets, Scene };
+enum class RenderMode { Pictures, Sheets, Scene, Icons };
 
 struct RenderOptions {
     RenderMode mode = RenderMode::Pictures;
@@ -23,7 +23,7 @@ struct RenderOptions {
 
 inline constexpr const char* kRenderUsage =
     "usage: chomper-render --pictures DIR | --sheets DIR [--graphics normal|evil|alt] | "
-    "--scene FILE [--maze small|large] [--level 1-5] [--graphics normal|evil|alt]";
+    "--scene FILE [--maze small|large] [--level 1-5] [--graphics normal|evil|alt] | --icons DIR";
 
 // What --help and --version print.
 std::string RenderHelpText();
