@@ -21,14 +21,19 @@ std::optional<uint32_t> Unsigned32(const std::string& text)
 std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& args, std::string& error)
 {
     ReplayOptions options;
+    std::string otherOption;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
+        if (option != "--recording") {
+            otherOption = option;
+        }
         if (option == "--autopilot") {
             options.bAutopilot = true;
             continue;
         }
         const bool takesValue = option == "--seed" || option == "--sound" || option == "--maze" ||
-                                option == "--keys" || option == "--start-tick" || option == "--until-ms";
+                                option == "--keys" || option == "--start-tick" || option == "--until-ms" ||
+                                option == "--recording";
         if (!takesValue) {
             error = "unknown option " + option;
             return std::nullopt;
@@ -66,12 +71,18 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             ok = choice(options.bSoundOn, "on", "off");
         } else if (option == "--maze") {
             ok = choice(options.bLargeMaze, "large", "small");
+        } else if (option == "--recording") {
+            options.sRecordingFile = value;
         } else {
             options.sKeysFile = value;
         }
         if (!ok) {
             return std::nullopt;
         }
+    }
+    if (options.sRecordingFile && !otherOption.empty()) {
+        error = "--recording plays a recorded game as it was: " + otherOption + " cannot go with it";
+        return std::nullopt;
     }
     return options;
 }

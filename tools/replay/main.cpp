@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 
+#include "RecordingReplay.h"
 #include "Replay.h"
 
 namespace {
+
+// Files larger than this are refused rather than read into memory (a device can be endless).
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 28;
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
@@ -21,7 +24,14 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
         return std::nullopt;
     }
     try {
-        std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        std::string text;
+        char block[1 << 16];
+        while (file.read(block, sizeof block) || file.gcount() > 0) {
+            text.append(block, static_cast<std::size_t>(file.gcount()));
+            if (text.size() > kMaxFileBytes) {
+                return std::nullopt;
+            }
+        }
         if (file.bad()) {
             return std::nullopt;
         }
@@ -44,6 +54,27 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    std::ios::sync_with_stdio(false);
+    // Only the sound files' own names reach the trace, so the folder never changes the output.
+    std::error_code ignored;
+    const std::string folder =
+        argc > 0 ? std::filesystem::absolute(argv[0], ignored).parent_path().string() : std::string();
+
+    if (options->sRecordingFile) {
+        const std::string& path = *options->sRecordingFile;
+        const auto bytes = ReadWholeFile(path);
+        if (!bytes) {
+            std::cerr << "chomper-replay: cannot read the recording " << path << '\n';
+            return 2;
+        }
+        const RecordingVerdict verdict = RunRecording(chomper::record::ReadRecording(*bytes), folder, std::cout);
+        if (verdict.exitCode != 0) {
+            std::cout.flush();
+            std::cerr << "chomper-replay: " << path << ": " << verdict.message << '\n';
+        }
+        return verdict.exitCode;
+    }
+
     std::vector<ScriptedKey> script;
     if (options->sKeysFile) {
         const std::string& path = *options->sKeysFile;
@@ -60,11 +91,6 @@ int main(int argc, char** argv)
         script = *parsed;
     }
 
-    std::ios::sync_with_stdio(false);
-    // Only the sound files' own names reach the trace, so the folder never changes the output.
-    std::error_code ignored;
-    const std::string folder =
-        argc > 0 ? std::filesystem::absolute(argv[0], ignored).parent_path().string() : std::string();
     RunReplay(*options, script, folder, std::cout);
     return 0;
 }
