@@ -18,9 +18,15 @@ struct ReplayOptions {
     uint32_t lUntilMs = 3600000;
     // A recording to play instead of a game of the options above.
     std::optional<std::string> sRecordingFile;
+    bool bShowHelp = false;
+    bool bShowVersion = false;
 };
 
 // args without the program name. On a bad command line: nothing, and error names the problem.
 std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& args, std::string& error);
+
+// What --help and --version print.
+std::string ReplayHelpText();
+std::string ReplayVersionText();
 
 }  // namespace chomper::replay

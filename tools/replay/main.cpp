@@ -53,6 +53,10 @@ int main(int argc, char** argv)
         std::cerr << "chomper-replay: " << error << '\n';
         return 2;
     }
+    if (options->bShowHelp || options->bShowVersion) {
+        std::cout << (options->bShowHelp ? ReplayHelpText() : ReplayVersionText());
+        return 0;
+    }
 
     std::ios::sync_with_stdio(false);
     // Only the sound files' own names reach the trace, so the folder never changes the output.
