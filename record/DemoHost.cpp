@@ -12,6 +12,8 @@ bool DemoHost::IsKeyHeld(int16_t vkCode)
     return autopilot.HoldsArrow(*game, vkCode);
 }
 
+void DemoHost::MessageBox(const std::string&, const std::string&) { BeforeCall(); }
+
 void DemoHost::CheckHighScore(int32_t) { BeforeCall(); }
 
 }  // namespace chomper::record

@@ -1,6 +1,6 @@
 #pragma once
 // A host around any other whose arrow keys the autopilot holds: an attract mode for the game
-// window. A game it ends asks nobody for a name.
+// window. Its game ends without a box to click away and asks nobody for a name.
 
 #include "Autopilot.h"
 #include "ForwardingHost.h"
@@ -15,6 +15,7 @@ public:
     void Attach(const GameState& state) { game = &state; }
 
     bool IsKeyHeld(int16_t vkCode) override;
+    void MessageBox(const std::string& text, const std::string& title) override;
     void CheckHighScore(int32_t lScore) override;
 
 private:

@@ -53,7 +53,7 @@ struct RecordedEnd {
     bool operator==(const RecordedEnd&) const = default;
 };
 
-enum class ReadProblem { None, NotARecording, UnknownVersion, Truncated, Checksum, Damaged };
+enum class ReadProblem { None, Unreadable, NotARecording, UnknownVersion, Truncated, Checksum, Damaged };
 
 struct Recording {
     // Set once the header was read; without it nothing can be played.
@@ -64,9 +64,14 @@ struct Recording {
     std::optional<RecordedEnd> end;
     ReadProblem problem = ReadProblem::None;
     std::string message;  // one line saying what is wrong, empty when nothing is
+
+    // A recording cut short is played as far as it goes.
+    bool Playable() const { return start && (problem == ReadProblem::None || problem == ReadProblem::Truncated); }
 };
 
 // Never fails: whatever the bytes hold, the result says what could be read and what is wrong.
 Recording ReadRecording(const std::string& bytes);
+// The same for a file; one that cannot be read (a folder, a device without end) is Unreadable.
+Recording ReadRecordingFile(const std::string& path);
 
 }  // namespace chomper::record

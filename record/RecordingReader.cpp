@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include <zlib.h>
 
 #include "Recording.h"
@@ -235,6 +238,32 @@ Recording Reader::Read()
 Recording ReadRecording(const std::string& bytes)
 {
     return Reader(bytes).Read();
+}
+
+Recording ReadRecordingFile(const std::string& path)
+{
+    // Far more than hours of play; a larger file is not read into memory.
+    constexpr std::size_t kMaxFileBytes = std::size_t{1} << 28;
+    Recording unreadable;
+    unreadable.problem = ReadProblem::Unreadable;
+    unreadable.message = "cannot be read";
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        return unreadable;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes;
+    char block[1 << 16];
+    while (file.read(block, sizeof block) || file.gcount() > 0) {
+        bytes.append(block, static_cast<std::size_t>(file.gcount()));
+        if (bytes.size() > kMaxFileBytes) {
+            return unreadable;
+        }
+    }
+    if (!file.is_open() || file.bad()) {
+        return unreadable;
+    }
+    return ReadRecording(bytes);
 }
 
 }  // namespace chomper::record

@@ -403,7 +403,10 @@ TEST(RecordingBinary, PlaysARecordingAndSaysInOneLineWhatIsWrongWithABadOne)
 
     const BinaryRun folderGiven = RunBinary("--recording " + small.folder.path.string());
     EXPECT_EQ(folderGiven.exitCode, 2);
-    EXPECT_EQ(folderGiven.err, "chomper-replay: cannot read the recording " + small.folder.path.string() + "\n");
+    EXPECT_EQ(folderGiven.err, "chomper-replay: " + small.folder.path.string() + ": cannot be read\n");
+    const BinaryRun missing = RunBinary("--recording " + (small.folder.path / "none.chrec").string());
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err, "chomper-replay: " + (small.folder.path / "none.chrec").string() + ": cannot be read\n");
     const BinaryRun device = RunBinary("--recording /dev/null");
     EXPECT_EQ(device.exitCode, 2);
     EXPECT_EQ(device.err, "chomper-replay: /dev/null: not a recording: the file is empty\n");

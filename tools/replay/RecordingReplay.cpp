@@ -59,8 +59,7 @@ std::string EndText(const std::string& result, int level, int lives, int32_t sco
 RecordingVerdict RunRecording(const record::Recording& recording, const std::string& sApplicationFolder,
                               std::ostream& out)
 {
-    if (!recording.start || (recording.problem != record::ReadProblem::None &&
-                             recording.problem != record::ReadProblem::Truncated)) {
+    if (!recording.Playable()) {
         return {2, recording.message};
     }
     TraceWriter trace(out);

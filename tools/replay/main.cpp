@@ -3,15 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 
 #include "RecordingReplay.h"
 #include "Replay.h"
+#include "record/Recording.h"
 
 namespace {
-
-// Files larger than this are refused rather than read into memory (a device can be endless).
-constexpr std::size_t kMaxFileBytes = std::size_t{1} << 28;
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
@@ -24,14 +23,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
         return std::nullopt;
     }
     try {
-        std::string text;
-        char block[1 << 16];
-        while (file.read(block, sizeof block) || file.gcount() > 0) {
-            text.append(block, static_cast<std::size_t>(file.gcount()));
-            if (text.size() > kMaxFileBytes) {
-                return std::nullopt;
-            }
-        }
+        std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         if (file.bad()) {
             return std::nullopt;
         }
@@ -66,12 +58,7 @@ int main(int argc, char** argv)
 
     if (options->sRecordingFile) {
         const std::string& path = *options->sRecordingFile;
-        const auto bytes = ReadWholeFile(path);
-        if (!bytes) {
-            std::cerr << "chomper-replay: cannot read the recording " << path << '\n';
-            return 2;
-        }
-        const RecordingVerdict verdict = RunRecording(chomper::record::ReadRecording(*bytes), folder, std::cout);
+        const RecordingVerdict verdict = RunRecording(chomper::record::ReadRecordingFile(path), folder, std::cout);
         if (verdict.exitCode != 0) {
             std::cout.flush();
             std::cerr << "chomper-replay: " << path << ": " << verdict.message << '\n';
