@@ -13,10 +13,13 @@ namespace chomper {
 
 std::optional<QRect> ActualClientGeometry(const QWidget* window)
 {
-    const auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (x11 == nullptr || window == nullptr || !window->testAttribute(Qt::WA_WState_Created))
+    if (window == nullptr || !window->testAttribute(Qt::WA_WState_Created) ||
+        QGuiApplication::platformName() != QLatin1String("xcb"))
         return std::nullopt;
-    xcb_connection_t* connection = x11->connection();
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr)
+        return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window->winId());
     const auto free = [](void* reply) { std::free(reply); };
     const std::unique_ptr<xcb_get_geometry_reply_t, decltype(free)> geometry(
