@@ -1,12 +1,15 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 #include <cstdio>
+#include <optional>
 
 #include "app/LastWindowQuit.h"
 #include "app/frmMain.h"
 #include "graphics/BuiltInPicture.h"
 #include "graphics/SurfaceImage.h"
+#include "shell/Gamepads.h"
 #include "shell/ProgramOptions.h"
 
 int main(int argc, char* argv[]) {
@@ -35,5 +38,8 @@ int main(int argc, char* argv[]) {
   auto* launcher = new chomper::frmMain(*options);
   launcher->setAttribute(Qt::WA_DeleteOnClose);
   launcher->show();
+  // Opened once the launcher is up, so that the first picture of it waits for nothing.
+  std::optional<chomper::Gamepads> gamepads;
+  QTimer::singleShot(0, [&gamepads] { gamepads.emplace(); });
   return app.exec();
 }

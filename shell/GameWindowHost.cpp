@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "../graphics/SpriteGenerators.h"
+#include "Gamepads.h"
 #include "HighScores.h"
 #include "RuntimeServices.h"
 #include "Sound.h"
@@ -29,6 +30,8 @@ bool GameWindowHost::IsKeyHeld(int16_t vkCode)
 
 void GameWindowHost::PumpEvents()
 {
+    // Once a frame at least: the pads' keys join the window's own before the rules read them.
+    PollGamepads();
     PumpEventsWaiting(1);
 }
 
