@@ -1,16 +1,14 @@
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 #include <optional>
 
 #include "app/LastWindowQuit.h"
 #include "app/frmMain.h"
-#include "graphics/BuiltInPicture.h"
-#include "graphics/SurfaceImage.h"
+#include "graphics/ProgramIcon.h"
 #include "shell/Gamepads.h"
 #include "shell/ProgramOptions.h"
+#include "shell/TerminationSignals.h"
 
 int main(int argc, char* argv[]) {
   // The command line is read before the toolkit starts, so --help and --version need no display.
@@ -28,10 +26,12 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
-  // Whole device pixels to the pixel on every screen, so that the pixel art stays sharp.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  // The desktop's own scale, fractional ones too: sizes stay in logical pixels, and the pictures
+  // are scaled sharply where they are presented.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QApplication app(argc, argv);
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(chomper::ImageFromSurface(chomper::BuiltInPicture("Icon")))));
+  chomper::CloseAllWindowsOnTerminationSignals();
+  QApplication::setWindowIcon(chomper::ProgramIcon());
   // The program ends when its last window has closed; nothing ends it explicitly.
   QApplication::setQuitOnLastWindowClosed(true);
   chomper::LastWindowQuit lastWindowQuit;

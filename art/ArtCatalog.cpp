@@ -25,7 +25,12 @@ namespace {
 #include "pGhostSub3.xpm"
 #include "pPelletSub.xpm"
 #include "pPowerUpSub.xpm"
+#include "Icon16.xpm"
+#include "Icon22.xpm"
 #include "Icon.xpm"
+#include "Icon48.xpm"
+#include "Icon64.xpm"
+#include "Icon128.xpm"
 #include "frmTutor/pNormal.xpm"
 #include "frmTutor/pMask.xpm"
 #include "frmTutor/pFang.xpm"
@@ -72,7 +77,12 @@ constexpr Entry kPictures[] = {
     {"pGhostSub3", pGhostSub3_xpm},
     {"pPelletSub", pPelletSub_xpm},
     {"pPowerUpSub", pPowerUpSub_xpm},
+    {"Icon16", Icon16_xpm},
+    {"Icon22", Icon22_xpm},
     {"Icon", Icon_xpm},
+    {"Icon48", Icon48_xpm},
+    {"Icon64", Icon64_xpm},
+    {"Icon128", Icon128_xpm},
     {"frmTutor/pNormal", frmTutor_pNormal_xpm},
     {"frmTutor/pMask", frmTutor_pMask_xpm},
     {"frmTutor/pFang", frmTutor_pFang_xpm},

@@ -1,5 +1,7 @@
 #include "Renderer.h"
 
+#include <algorithm>
+
 #include <cstddef>
 
 namespace chomper {
@@ -43,7 +45,7 @@ void Renderer::DrawMaze(const GameState& state) {
     }
 }
 
-void Renderer::EraseActor(const GameState& state, const Actor& actor) {
+PixelArea Renderer::EraseActor(const GameState& state, const Actor& actor) {
     int32_t col = FloorDiv(actor.lX, W) + 1;
     int32_t row = FloorDiv(actor.lY, H) + 1;
     // Across two cells, the first is the one that holds the leading edge.
@@ -66,6 +68,10 @@ void Renderer::EraseActor(const GameState& state, const Actor& actor) {
     }
     DrawCell(state, static_cast<int16_t>(col), static_cast<int16_t>(row));
     DrawCell(state, static_cast<int16_t>(behindCol), static_cast<int16_t>(behindRow));
+    const int32_t left = std::min(col, behindCol);
+    const int32_t top = std::min(row, behindRow);
+    return {(left - 1) * W, (top - 1) * H, (std::max(col, behindCol) - left + 1) * W,
+            (std::max(row, behindRow) - top + 1) * H};
 }
 
 void Renderer::DrawActorPicture(const GameState& state, const Actor& actor, int16_t index) {

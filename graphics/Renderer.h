@@ -9,6 +9,14 @@
 
 namespace chomper {
 
+// Pixels of the client surface: what a drawing call has changed.
+struct PixelArea {
+    int32_t lLeft = 0;
+    int32_t lTop = 0;
+    int32_t lWidth = 0;
+    int32_t lHeight = 0;
+};
+
 class Renderer {
 public:
     Renderer(const PictureSet& pictures, Surface& client);
@@ -16,8 +24,8 @@ public:
     void DrawCell(const GameState& state, int16_t col, int16_t row);
     // Clears the whole client surface to black, then draws every cell.
     void DrawMaze(const GameState& state);
-    // Redraws the two cells that may hold the actor's image.
-    void EraseActor(const GameState& state, const Actor& actor);
+    // Redraws the two cells that may hold the actor's image; returns the area they cover.
+    PixelArea EraseActor(const GameState& state, const Actor& actor);
     // Masked copy of the actor's sprite: index -1 the hero (sheet pChomp(iHeroFrame)), 0 to 3 that
     // ghost (scared row while bScared and not bBlink). Draws only; the rules eat and step frames.
     void DrawActorPicture(const GameState& state, const Actor& actor, int16_t index);

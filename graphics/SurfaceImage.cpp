@@ -9,11 +9,6 @@ COLORREF ColorFromRgb(QRgb rgb) {
            static_cast<COLORREF>(qBlue(rgb)) << 16;
 }
 
-// The same swap of red and blue, opaque; plain bit operations so the loop vectorises.
-QRgb RgbFromColor(COLORREF color) {
-    return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
-}
-
 }  // namespace
 
 Surface SurfaceFromImage(const QImage& image) {

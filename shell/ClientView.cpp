@@ -3,8 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "../graphics/SurfaceImage.h"
-
 namespace chomper {
 
 ClientView::ClientView(const Surface& clientSurface, QWidget* parent) : QWidget(parent), client(clientSurface)
@@ -14,18 +12,21 @@ ClientView::ClientView(const Surface& clientSurface, QWidget* parent) : QWidget(
 
 void ClientView::Present(const QRect& area)
 {
+    drawn += area;
     update(area);
 }
 
 void ClientView::paintEvent(QPaintEvent* event)
 {
+    // A new size or scale converts the whole surface; otherwise only what was drawn. An exposed
+    // area that nothing has drawn on since is shown again from the image as it is.
+    shown.Update(client, devicePixelRatioF(), drawn);
+    drawn = QRegion();
+
     QPainter painter(this);
-    // Nearest-pixel scaling only: on a HiDPI screen every logical pixel becomes a block of whole
-    // device pixels and the pixel art stays sharp.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // The image has one pixel per device pixel: drawn unscaled at the origin.
+    painter.drawImage(QPointF(0, 0), shown.Image());
     const QRect picture(0, 0, client.Width(), client.Height());
-    if (!picture.isEmpty())
-        painter.drawImage(picture, ImageFromSurface(client));
     const QRegion outside = QRegion(event->rect()).subtracted(picture);
     for (const QRect& r : outside)
         painter.fillRect(r, Qt::black);

@@ -1,8 +1,11 @@
 #pragma once
-// The game window's client area on screen: shows the client Surface the renderer draws on.
+// The game window's client area on screen: shows the client Surface the renderer draws on, at the
+// screen's own scale, converting only what has been drawn since the last paint.
 
+#include <QRegion>
 #include <QWidget>
 
+#include "../graphics/SharpImage.h"
 #include "../graphics/Surface.h"
 
 namespace chomper {
@@ -19,6 +22,8 @@ protected:
 
 private:
     const Surface& client;
+    SharpImage shown;
+    QRegion drawn;  // presented since the last paint, not yet in the image
 };
 
 }  // namespace chomper

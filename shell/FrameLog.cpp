@@ -1,14 +1,23 @@
 #include "FrameLog.h"
 
+#include <QFile>
+#include <cerrno>
 #include <chrono>
-#include <cstdlib>
+#include <cstring>
 
 namespace chomper {
 
-FrameLog::FrameLog()
+FrameLog::FrameLog(const QString& path)
 {
-    if (const char* path = std::getenv("CHOMPER_FRAME_LOG"); path && *path)
-        file = std::fopen(path, "w");
+    if (path.isEmpty())
+        return;
+    // Appended: every game window of the run logs into the one file.
+    file = std::fopen(QFile::encodeName(path).constData(), "a");
+    if (file)
+        std::setvbuf(file, nullptr, _IOLBF, 0);  // a benchmark reads it while the game runs
+    else
+        std::fprintf(stderr, "chomper-valdoro: cannot write the frame log %s: %s\n", qPrintable(path),
+                     std::strerror(errno));
 }
 
 FrameLog::~FrameLog()

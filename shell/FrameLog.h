@@ -1,7 +1,8 @@
 #pragma once
-// Diagnostics for the frame-timing benchmark: when CHOMPER_FRAME_LOG names a file, one line per
-// frame start with the tick count, a microsecond clock and the frame rate. Off otherwise.
+// Diagnostics for the frame-timing benchmark (--frame-log FILE): one line per frame start with the
+// tick count, a microsecond clock and the frame rate, appended to the file. Off without a file.
 
+#include <QString>
 #include <cstdint>
 #include <cstdio>
 
@@ -9,7 +10,8 @@ namespace chomper {
 
 class FrameLog {
 public:
-    FrameLog();
+    // An empty path keeps the log off; a file that cannot be opened is named on standard error.
+    explicit FrameLog(const QString& path);
     ~FrameLog();
     FrameLog(const FrameLog&) = delete;
     FrameLog& operator=(const FrameLog&) = delete;

@@ -1,26 +1,25 @@
 #include "GameWindowHost.h"
 
-#include <chrono>
-
 #include "../graphics/SpriteGenerators.h"
 #include "Gamepads.h"
 #include "HighScores.h"
 #include "RuntimeServices.h"
 #include "Sound.h"
+#include "TickClock.h"
 #include "frmChomper.h"
 
 namespace chomper {
 
 GameWindowHost::GameWindowHost(frmChomper& window, PictureSet& pictureSet, Renderer& clientRenderer,
-                               ClientView& clientView, const HeldKeys& heldKeys)
-    : form(window), pictures(pictureSet), renderer(clientRenderer), view(clientView), keys(heldKeys)
+                               ClientView& clientView, const HeldKeys& heldKeys, const QString& frameLogFile)
+    : form(window), pictures(pictureSet), renderer(clientRenderer), view(clientView), keys(heldKeys),
+      frameLog(frameLogFile)
 {
 }
 
 uint32_t GameWindowHost::TickCount()
 {
-    const auto since = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+    return TickCountNow();
 }
 
 bool GameWindowHost::IsKeyHeld(int16_t vkCode)
@@ -32,7 +31,18 @@ void GameWindowHost::PumpEvents()
 {
     // Once a frame at least: the pads' keys join the window's own before the rules read them.
     PollGamepads();
-    PumpEventsWaiting(1);
+    pump.RunPending();
+}
+
+void GameWindowHost::PumpEventsUntil(uint32_t untilTick)
+{
+    pump.RunUntil(MomentOfTick(untilTick));
+}
+
+void GameWindowHost::PumpEventsWhenIdle()
+{
+    // Paused or minimised: an unpause, a restore or a close is an event.
+    pump.RunWhenIdle();
 }
 
 bool GameWindowHost::IsMinimised()
@@ -82,9 +92,8 @@ void GameWindowHost::DrawMaze(const GameState& state)
 
 void GameWindowHost::EraseActor(const GameState& state, const Actor& actor)
 {
-    renderer.EraseActor(state, actor);
-    // The two cells redrawn lie within one cell of the actor's own.
-    view.Present(QRect(actor.lX - W, actor.lY - H, 3 * W, 3 * H));
+    const PixelArea cells = renderer.EraseActor(state, actor);
+    view.Present(QRect(cells.lLeft, cells.lTop, cells.lWidth, cells.lHeight));
 }
 
 void GameWindowHost::DrawActorPicture(const GameState& state, const Actor& actor, int16_t index)

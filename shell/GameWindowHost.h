@@ -6,6 +6,7 @@
 #include "../rules/Host.h"
 #include "ClientView.h"
 #include "ClockSeededRandom.h"
+#include "EventPump.h"
 #include "FrameLog.h"
 #include "HeldKeys.h"
 
@@ -16,11 +17,13 @@ class frmChomper;
 class GameWindowHost : public Host {
 public:
     GameWindowHost(frmChomper& form, PictureSet& pictures, Renderer& renderer, ClientView& view,
-                   const HeldKeys& keys);
+                   const HeldKeys& keys, const QString& frameLogFile);
 
     uint32_t TickCount() override;
     bool IsKeyHeld(int16_t vkCode) override;
     void PumpEvents() override;
+    void PumpEventsUntil(uint32_t untilTick) override;
+    void PumpEventsWhenIdle() override;
     bool IsMinimised() override;
     void ShowWindow() override;
     void SeedRandom() override;
@@ -44,6 +47,7 @@ private:
     Renderer& renderer;
     ClientView& view;
     const HeldKeys& keys;
+    EventPump pump;
     ClockSeededRandom random;
     FrameLog frameLog;
     int16_t iFramesPerSecShown = 0;

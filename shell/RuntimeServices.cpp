@@ -8,7 +8,6 @@
 #include <QInputDialog>
 #include <QScreen>
 #include <QSettings>
-#include <QTimer>
 #include <QWidget>
 #include <cmath>
 
@@ -58,19 +57,6 @@ bool SaveSettings(const QString& app, const std::vector<SettingValue>& values) {
 }
 
 void PumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
-
-void PumpEventsWaiting(int maxMs) {
-  if (maxMs <= 0) {
-    PumpEvents();
-    return;
-  }
-  // The timer's own event ends the wait when no other event comes first.
-  QTimer wake;
-  wake.setSingleShot(true);
-  wake.setTimerType(Qt::PreciseTimer);
-  wake.start(maxMs);
-  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
 
 QString ApplicationFolder() {
   QString folder = QCoreApplication::applicationDirPath();

@@ -35,9 +35,6 @@ bool SaveSettings(const QString& app, const std::vector<SettingValue>& values);
 
 // Runs every pending window event, then returns.
 void PumpEvents();
-// As PumpEvents; when nothing is pending, sleeps until the next event or maxMs have passed, so
-// that a caller polling a deadline does not spin a core.
-void PumpEventsWaiting(int maxMs);
 
 QString ApplicationFolder();  // no trailing separator
 bool FileExists(const QString& path);  // a regular file (or a link to one)

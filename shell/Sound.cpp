@@ -3,7 +3,9 @@
 #include "RuntimeServices.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <SDL.h>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -18,15 +20,37 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Samples = std::vector<Uint8>;  // audio in the device's format
 
-// Queued audio has reached the device's buffer; a little more passes before it is heard out.
-constexpr auto kWaitMargin = std::chrono::milliseconds(150);
-
 // The device's format; SDL adapts it to the hardware.
 constexpr int kDeviceFreq = 22050;
 constexpr SDL_AudioFormat kDeviceFormat = AUDIO_S16SYS;
 constexpr Uint8 kDeviceChannels = 1;
+constexpr Uint16 kDeviceSamples = 512;  // about 23 ms a buffer
 
-// The one audio device of the program, opened at the first sound.
+// What real sound files use; a header outside these ranges is not trusted.
+constexpr int kMinFileFreq = 4000;
+constexpr int kMaxFileFreq = 192000;
+constexpr int kMaxFileChannels = 8;
+constexpr double kMaxSeconds = 60;
+// Far above a minute of any sane format, so that SDL is never handed a file it would read at length.
+constexpr qint64 kMaxFileBytes = 64LL << 20;
+
+size_t FrameBytes(const SDL_AudioSpec& spec) {
+  return static_cast<size_t>(spec.channels) * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+}
+
+// A decoded file whose format and length a real sound file could have.
+bool IsSaneFormat(const SDL_AudioSpec& spec, Uint32 length) {
+  const int bits = SDL_AUDIO_BITSIZE(spec.format);
+  if (spec.freq < kMinFileFreq || spec.freq > kMaxFileFreq) return false;
+  if (spec.channels < 1 || spec.channels > kMaxFileChannels) return false;
+  if (bits != 8 && bits != 16 && bits != 32) return false;
+  const double seconds = static_cast<double>(length) / (static_cast<double>(FrameBytes(spec)) * spec.freq);
+  return length % FrameBytes(spec) == 0 && seconds <= kMaxSeconds;
+}
+
+// The one audio device of the program, opened at the first sound. SDL's audio thread takes the
+// sound from here; once it has taken the last of it, the device is paused, so that in silence the
+// thread is not fed buffer after buffer of zeros.
 class AudioOutput {
  public:
   static AudioOutput& Instance() {
@@ -40,11 +64,12 @@ class AudioOutput {
 
   // The file's audio converted to the device's format; empty when it cannot be played.
   Samples Load(const std::string& path) const {
+    if (QFileInfo(QFile::decodeName(path.c_str())).size() > kMaxFileBytes) return {};
     SDL_AudioSpec fileSpec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     if (SDL_LoadWAV(path.c_str(), &fileSpec, &buffer, &length) == nullptr) return {};
-    Samples converted = Convert(fileSpec, buffer, length);
+    Samples converted = IsSaneFormat(fileSpec, length) ? Convert(fileSpec, buffer, length) : Samples{};
     SDL_FreeWAV(buffer);
     return converted;
   }
@@ -67,26 +92,32 @@ class AudioOutput {
     return beep;
   }
 
-  // Starting a sound drops whatever is still queued of the one before.
-  bool Play(const Samples& samples) {
-    SDL_ClearQueuedAudio(device);
-    if (samples.empty()) return false;
-    return SDL_QueueAudio(device, samples.data(), static_cast<Uint32>(samples.size())) == 0;
+  // Starting a sound drops whatever is left of the one before; nothing to play is silence.
+  void Play(Samples samples) {
+    const bool silence = samples.empty();
+    SDL_LockAudioDevice(device);
+    playing = std::move(samples);
+    position = 0;
+    SDL_UnlockAudioDevice(device);
+    SDL_PauseAudioDevice(device, silence ? 1 : 0);
   }
 
-  void Stop() { SDL_ClearQueuedAudio(device); }
-
-  // Returns once the queue has been played out, at the latest after the sound's own length and
-  // a margin, so that a stalled device cannot hold the game.
-  void WaitUntilPlayed(const Samples& samples) const {
-    const auto deadline = Clock::now() + Duration(samples.size()) + kWaitMargin;
-    while (SDL_GetQueuedAudioSize(device) > 0 && Clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const auto lastBuffer = std::min<Clock::duration>(Duration(BufferBytes()), deadline - Clock::now());
-    if (lastBuffer > Clock::duration::zero()) std::this_thread::sleep_for(lastBuffer);
+  // Sleeps once for what is left of the sound and the device's buffer, so it has been heard out.
+  // The wait never exceeds the sound's own length and one buffer, even when the device stalls.
+  void WaitUntilPlayed() const {
+    SDL_LockAudioDevice(device);
+    const size_t left = playing.size() - position;
+    SDL_UnlockAudioDevice(device);
+    if (left > 0) std::this_thread::sleep_for(Duration(left + BufferBytes()));
   }
 
-  bool Playing() const { return device != 0 && SDL_GetQueuedAudioSize(device) > 0; }
+  bool Playing() const {
+    if (device == 0) return false;
+    SDL_LockAudioDevice(device);
+    const bool left = position < playing.size();
+    SDL_UnlockAudioDevice(device);
+    return left;
+  }
 
  private:
   AudioOutput() {
@@ -97,14 +128,12 @@ class AudioOutput {
     want.freq = kDeviceFreq;
     want.format = kDeviceFormat;
     want.channels = kDeviceChannels;
-    want.samples = 512;
-    // No changes allowed: the device plays exactly this format.
+    want.samples = kDeviceSamples;
+    want.callback = &AudioOutput::Feed;
+    want.userdata = this;
+    // No changes allowed: the device plays exactly this format. It starts paused.
     device = SDL_OpenAudioDevice(nullptr, 0, &want, &deviceFormat, 0);
-    if (device == 0) {
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return;
-    }
-    SDL_PauseAudioDevice(device, 0);
+    if (device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   ~AudioOutput() {
@@ -114,12 +143,27 @@ class AudioOutput {
     if (SDL_WasInit(0) == 0) SDL_Quit();
   }
 
+  // On SDL's audio thread, with the device locked.
+  static void SDLCALL Feed(void* userdata, Uint8* stream, int len) {
+    auto& self = *static_cast<AudioOutput*>(userdata);
+    const size_t wanted = static_cast<size_t>(len);
+    const size_t taken = std::min(wanted, self.playing.size() - self.position);
+    if (taken > 0) std::memcpy(stream, self.playing.data() + self.position, taken);
+    std::memset(stream + taken, self.deviceFormat.silence, wanted - taken);
+    self.position += taken;
+    if (self.position == self.playing.size()) SDL_PauseAudioDevice(self.device, 1);
+  }
+
   Samples Convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 length) const {
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, deviceFormat.format, deviceFormat.channels, deviceFormat.freq);
+    const int built = SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, deviceFormat.format,
+                                        deviceFormat.channels, deviceFormat.freq);
     if (built < 0) return {};
     if (built == 0) return Samples(data, data + length);
-    Samples work(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
+    // The sane formats keep this far below the int that SDL counts in.
+    const uint64_t workBytes = uint64_t{length} * static_cast<uint64_t>(cvt.len_mult);
+    if (cvt.len_mult <= 0 || workBytes > static_cast<uint64_t>(INT32_MAX)) return {};
+    Samples work(static_cast<size_t>(workBytes));
     std::memcpy(work.data(), data, length);
     cvt.buf = work.data();
     cvt.len = static_cast<int>(length);
@@ -128,20 +172,18 @@ class AudioOutput {
     return work;
   }
 
-  size_t BytesPerSecond() const {
-    return static_cast<size_t>(deviceFormat.freq) * deviceFormat.channels * (SDL_AUDIO_BITSIZE(deviceFormat.format) / 8);
-  }
-  size_t BufferBytes() const { return static_cast<size_t>(deviceFormat.samples) * deviceFormat.channels * (SDL_AUDIO_BITSIZE(deviceFormat.format) / 8); }
+  size_t BufferBytes() const { return static_cast<size_t>(deviceFormat.samples) * FrameBytes(deviceFormat); }
   Clock::duration Duration(size_t bytes) const {
-    const size_t rate = BytesPerSecond();
-    return rate == 0 ? Clock::duration::zero()
-                     : std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                           static_cast<double>(bytes) / static_cast<double>(rate)));
+    const double rate = static_cast<double>(deviceFormat.freq) * static_cast<double>(FrameBytes(deviceFormat));
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(static_cast<double>(bytes) / rate));
   }
 
   SDL_AudioDeviceID device = 0;
   SDL_AudioSpec deviceFormat{};
   Samples beep;
+  // The sound being played and how much of it the device has taken; guarded by the device's lock.
+  Samples playing;
+  size_t position = 0;
 };
 
 }  // namespace
@@ -153,13 +195,13 @@ int32_t PlaySoundFile(const std::string& sFile, bool bWait) {
   Samples sound = output.Load(sFile);
   if (sound.empty()) {
     if (bWait) {
-      output.Stop();
+      output.Play({});
       return 0;
     }
     sound = output.DefaultBeep();
   }
-  if (!output.Play(sound)) return 0;
-  if (bWait) output.WaitUntilPlayed(sound);
+  output.Play(std::move(sound));
+  if (bWait) output.WaitUntilPlayed();
   return 1;
 }
 

@@ -2,7 +2,8 @@
 // Sound effects from wave files, on SDL2's audio.
 //
 // The audio device is opened at the first sound and closed when the program exits. Files are
-// RIFF WAVE in any format SDL decodes; they are converted to the device's format when played.
+// RIFF WAVE in any format SDL decodes whose rate, channels, sample size and length (at most a
+// minute) a real sound file could have; they are converted to the device's format when played.
 
 #include <cstdint>
 #include <string>

@@ -5,10 +5,8 @@
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <utility>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,7 +14,7 @@
 #include <QWindow>
 #include <cmath>
 
-#include "../graphics/SurfaceImage.h"
+#include "../graphics/ProgramIcon.h"
 #include "../rules/KeyCommand.h"
 #include "Help.h"
 #include "HighScores.h"
@@ -45,7 +43,7 @@ frmChomper::frmChomper(ProgramOptions programOptions)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ChomperValdoro"));
-    setWindowIcon(QIcon(QPixmap::fromImage(ImageFromSurface(pictures.Icon))));
+    setWindowIcon(ProgramIcon());
     BuildOptionsPanel();
     // The design size, also given to the client area: the window's frame comes on top of it.
     resize(TwipsRect(0, 0, 6570, 5535).size());
@@ -149,17 +147,23 @@ int32_t frmChomper::ScreenWidthPixels() const
     return static_cast<int32_t>(std::lround(ScreenWidthTwips(this) / TwipsPerPixelX(this)));
 }
 
+int32_t frmChomper::ScreenHeightPixels() const
+{
+    return static_cast<int32_t>(std::lround(ScreenHeightTwips(this) / TwipsPerPixelY(this)));
+}
+
 void frmChomper::LoadUpForm()
 {
     ShowHelp(this);
-    if (ScreenWidthPixels() >= 800) {
+    // Each maze needs the screen its caption names, in both directions.
+    if (ScreenWidthPixels() >= 800 && ScreenHeightPixels() >= 600) {
         fraOptions->move(0, 0);
         // The whole panel is the client area; the real frame's title bar and borders come on top,
         // where a fixed 20-pixel allowance would not fit every window manager. Sized before it is
         // shown: a window manager may answer a resize that follows the first map with the old size.
         resize(fraOptions->size());
         show();
-        if (ScreenWidthPixels() < 1024) {
+        if (ScreenWidthPixels() < 1024 || ScreenHeightPixels() < 768) {
             optMazeSize[1]->setEnabled(false);
             optMazeSize[0]->setChecked(true);
         }

@@ -28,7 +28,7 @@ public:
     explicit frmChomper(ProgramOptions programOptions = {});
     ~frmChomper() override;
 
-    // The help box, the screen-width check, then the options panel (or "Too Small!" and unload).
+    // The help box, the screen-size check, then the options panel (or "Too Small!" and unload).
     void LoadUpForm();
 
     // Called by the game through its host.
@@ -39,6 +39,7 @@ public:
     void UnloadAfterGame();
 
     int32_t ScreenWidthPixels() const;
+    int32_t ScreenHeightPixels() const;
     const GameState& State() const { return game.State(); }
 
 protected:
@@ -66,7 +67,7 @@ private:
     Renderer renderer{pictures, client};
     HeldKeys heldKeys;
     ClientView clientView{client, this};
-    GameWindowHost host{*this, pictures, renderer, clientView, heldKeys};
+    GameWindowHost host{*this, pictures, renderer, clientView, heldKeys, options.frameLogFile};
     Game game{host};
 
     bool bPlaying = false;  // PlayGame is on the stack: the window must not be destroyed

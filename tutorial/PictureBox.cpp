@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "graphics/SurfaceImage.h"
 
 namespace chomper {
 
@@ -45,8 +44,10 @@ void PictureBox::DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, COLORRE
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    // Pictures are small and change a step at a time: the whole of one is converted each paint.
+    shown.Update(image, devicePixelRatioF(), QRect(0, 0, image.Width(), image.Height()));
     QPainter painter(this);
-    painter.drawImage(0, 0, ImageFromSurface(image));
+    painter.drawImage(QPointF(0, 0), shown.Image());
 }
 
 }  // namespace chomper

@@ -1,10 +1,11 @@
 #pragma once
-// A picture box: shows its Surface at one screen pixel per picture pixel and takes the surface's
-// size. What is drawn on it stays, shown or hidden.
+// A picture box: shows its Surface at one logical pixel per picture pixel, sharp at the screen's
+// scale, and takes the surface's size. What is drawn on it stays, shown or hidden.
 
 #include <QWidget>
 #include <cstdint>
 
+#include "graphics/SharpImage.h"
 #include "graphics/Surface.h"
 
 namespace chomper {
@@ -32,6 +33,7 @@ protected:
 
 private:
     Surface image;
+    SharpImage shown;
     int16_t iPenWidth = 1;
 };
 

@@ -28,7 +28,9 @@ std::vector<Size> ExpectedSizes() {
         {"pFang1", 32, 32},        {"pChompSub0", 32, 32},     {"pChompSub1", 32, 32},
         {"pGhostSub0", 128, 32},   {"pGhostSub1", 128, 32},    {"pGhostSub2", 128, 32},
         {"pGhostSub3", 128, 32},   {"pPelletSub", 32, 32},     {"pPowerUpSub", 32, 32},
-        {"Icon", 32, 32},          {"frmTutor/pNormal", 32, 32}, {"frmTutor/pMask", 32, 32},
+        {"Icon16", 16, 16},        {"Icon22", 22, 22},         {"Icon", 32, 32},
+        {"Icon48", 48, 48},        {"Icon64", 64, 64},         {"Icon128", 128, 128},
+        {"frmTutor/pNormal", 32, 32}, {"frmTutor/pMask", 32, 32},
         {"frmTutor/pFang", 32, 32}, {"frmTutor/pBackgrnd", 64, 84}, {"frmTutor/pChomp0", 32, 32},
     };
     static const std::vector<std::string> dummies = [] {
@@ -40,7 +42,9 @@ std::vector<Size> ExpectedSizes() {
     return sizes;
 }
 
-TEST(ArtCatalog, EveryPictureDecodesOpaqueWithItsSize) {
+// Every picture decodes opaque, for the raster copies, except the icon, which a desktop draws
+// on its own ground.
+TEST(ArtCatalog, EveryPictureDecodesWithItsSizeAndOpaqueButTheIcon) {
     for (const Size& expected : ExpectedSizes()) {
         SCOPED_TRACE(std::string(expected.name));
         const QImage image = Decode(expected.name);
@@ -51,7 +55,11 @@ TEST(ArtCatalog, EveryPictureDecodesOpaqueWithItsSize) {
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (qAlpha(image.pixel(x, y)) != 255) ++translucent;
-        EXPECT_EQ(translucent, 0);
+        if (expected.name.starts_with("Icon")) {
+            EXPECT_GT(translucent, 0);
+        } else {
+            EXPECT_EQ(translucent, 0);
+        }
     }
 }
 

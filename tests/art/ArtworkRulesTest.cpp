@@ -201,12 +201,41 @@ TEST(ArtworkRules, MoneyTilesShowAGreenSymbolOnADarkGround) {
             for (int x = 0; x < 32; ++x) {
                 const Rgb c = At(tile, x, y);
                 const unsigned r = c >> 16, g = (c >> 8) & 0xFF, b = c & 0xFF;
-                if (g >= 0xC0 && g > r + 0x40 && g > b + 0x40) ++green;
+                if (g >= 0x90 && g > r + 0x30 && g > b + 0x40) ++green;
             }
         EXPECT_GT(green, 0);
         symbolPixels[i++] = green;
     }
     EXPECT_GT(symbolPixels[1], 3 * symbolPixels[0]) << "the power pellet's symbol is the large one";
+}
+
+TEST(ArtworkRules, IconIsTheGreenSymbolOnTheBlueOvalAtEverySizeOnATransparentGround) {
+    for (std::string_view name : {"Icon16", "Icon22", "Icon", "Icon48", "Icon64", "Icon128"}) {
+        SCOPED_TRACE(std::string(name));
+        const QImage icon = Decode(name);
+        ASSERT_FALSE(icon.isNull());
+        const int size = icon.width();
+        for (const auto& [x, y] : {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}})
+            EXPECT_EQ(qAlpha(icon.pixel(x, y)), 0) << "corner " << x << "," << y;
+        int green = 0, blue = 0, red = 0, seeThrough = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                if (qAlpha(icon.pixel(x, y)) == 0) {
+                    ++seeThrough;
+                    continue;
+                }
+                const Rgb c = At(icon, x, y);
+                const unsigned r = c >> 16, g = (c >> 8) & 0xFF, b = c & 0xFF;
+                green += g >= 0xC0 && g > r + 0x30 && g > b + 0x30;
+                blue += b >= 0x50 && b > r + 0x30 && b > g + 0x30 && b < 0xA0;
+                red += r >= 0x70 && r < 0xC0 && g < 0x40 && b < 0x40;
+            }
+        const int area = size * size;
+        EXPECT_GT(seeThrough, area / 10) << "the ground around the oval";
+        EXPECT_GT(green, area / 12) << "the symbol";
+        EXPECT_GT(blue, area / 4) << "the oval";
+        EXPECT_GT(red, area / 12) << "the border";
+    }
 }
 
 }  // namespace

@@ -20,13 +20,22 @@ done
 desktop="$prefix/share/applications/chomper-valdoro.desktop"
 [ -f "$desktop" ] || fail "no desktop entry: $(cat "$e2e_tmp/installed.txt")"
 grep -qx "Exec=chomper-valdoro" "$desktop" && grep -qx "Icon=chomper-valdoro" "$desktop" || fail "desktop entry: $(cat "$desktop")"
-icon="$prefix/share/icons/hicolor/32x32/apps/chomper-valdoro.png"
-[ "$(identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG 32x32" ] || fail "no 32 x 32 PNG icon at $icon"
+# The icon at every drawn size, on a transparent ground: the corner pixel is fully transparent.
+for size in 16 22 32 48 64 128; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/chomper-valdoro.png"
+  [ "$(identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG ${size}x${size}" ] || fail "no $size x $size PNG icon at $icon"
+  [ "$(convert "$icon" -format '%[fx:p{0,0}.a]' info: 2>/dev/null)" = "0" ] || fail "the $size px icon has an opaque corner"
+done
 
 # The moved build tree is not needed: the installed program runs on its own.
 start_display 1024 768
 start_program "$link"
 launcher="$(wait_window "Select Program" 15)"
+# The window carries the icon at every size, for the window manager and the task bar to choose from.
+icons="$(xprop -id "$launcher" -notype _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')"
+for size in 16 22 32 48 64 128; do
+  case "$icons" in *"($size x $size)"*) ;; *) fail "the launcher's window icon lacks $size x $size: $icons" ;; esac
+done
 close_window "$launcher"
 wait_exit 10
 echo "PASS"

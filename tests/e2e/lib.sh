@@ -59,9 +59,9 @@ start_display() {
   wait_for 10 wmctrl -m || fail "openbox did not start"
 }
 
-# start_program BINARY: the game, with sound on SDL's dummy driver; sets program_pid.
+# start_program BINARY [ARGUMENT...]: the game, with sound on SDL's dummy driver; sets program_pid.
 start_program() {
-  SDL_AUDIODRIVER=dummy "$1" >"$e2e_tmp/program.log" 2>&1 &
+  SDL_AUDIODRIVER=dummy "$@" >"$e2e_tmp/program.log" 2>&1 &
   program_pid=$!
   e2e_pids+=("$program_pid")
 }

@@ -10,6 +10,7 @@
 
 #include "TextPicture.h"
 #include "graphics/PictureSet.h"
+#include "graphics/ProgramIcon.h"
 #include "graphics/SurfaceImage.h"
 
 namespace chomper {
@@ -42,6 +43,7 @@ TEST(RenderTool, BadArgumentsGiveTheUsageLineAndExitCodeTwo) {
         {"--scene", "a.png", "--level", "0"},
         {"--scene", "a.png", "--level", "6"},
         {"--scene", "a.png", "--level", "1", "--level", "2"},
+        {"--icons", "a", "--level", "2"},
         {"--frames", "a"},
     };
     for (const QStringList& args : cases) {
@@ -79,6 +81,26 @@ TEST(RenderTool, PicturesAreWrittenUnderTheirNames) {
     EXPECT_EQ(Png(dir.filePath("frmTutor/pGhosts0.png")), p.pGhost[0]);
     EXPECT_EQ(Png(dir.filePath("frmTutor/pMap.png")), Surface(64, 84, kWhite));
     EXPECT_EQ(Png(dir.filePath("frmTutor/picDummy15.png")).Width(), 32);
+}
+
+TEST(RenderTool, IconsAreWrittenAtEveryDrawnSizeWithTransparentCorners) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(RenderTool({"--icons", dir.path()}).exitCode, 0);
+    QStringList expected;
+    for (int size : kIconSizes) {
+        SCOPED_TRACE(size);
+        const QString name = QString("%1x%1.png").arg(size);
+        expected << name;
+        const QImage icon(dir.filePath(name));
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        EXPECT_EQ(icon, IconImage(size).convertToFormat(icon.format()));
+        for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+            EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << corner.x() << "," << corner.y();
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+    }
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.png"}, QDir::Files, QDir::Name), expected);
 }
 
 TEST(RenderTool, SheetsAndWallTilesAfterPrepareSprites) {

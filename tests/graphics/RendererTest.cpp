@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "TextPicture.h"
@@ -102,8 +104,22 @@ TEST(Renderer, EraseActorRedrawsTheCellAtTheLeadingEdgeAndTheOneBehind) {
         actor.lX = c.lX;
         actor.lY = c.lY;
         actor.lHeading = c.lHeading;
-        renderer.EraseActor(state, actor);
+        const PixelArea area = renderer.EraseActor(state, actor);
         EXPECT_EQ(Cells(client), Text({c.expected[0], c.expected[1], c.expected[2]}));
+        // The area answered is what was redrawn: every changed pixel inside, its edges touched.
+        int32_t left = client.Width(), top = client.Height(), right = -1, bottom = -1;
+        for (int32_t y = 0; y < client.Height(); ++y)
+            for (int32_t x = 0; x < client.Width(); ++x)
+                if (client.GetPixel(x, y) != kMagenta) {
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                    right = std::max(right, x);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_EQ(area.lLeft, left);
+        EXPECT_EQ(area.lTop, top);
+        EXPECT_EQ(area.lWidth, right - left + 1);
+        EXPECT_EQ(area.lHeight, bottom - top + 1);
     }
 }
 

@@ -17,9 +17,9 @@
 namespace chomper::testing {
 
 // Opens a game window as the launcher does; the help box it shows first is closed at once.
-inline QPointer<frmChomper> LoadUp(QString* helpTitle = nullptr)
+inline QPointer<frmChomper> LoadUp(QString* helpTitle = nullptr, ProgramOptions options = {})
 {
-    auto* form = new frmChomper();
+    auto* form = new frmChomper(std::move(options));
     WhenModalShows([helpTitle](QWidget* modal) {
         ASSERT_NE(modal, nullptr) << "LoadUpForm shows the help box first";
         if (helpTitle)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "QStringPrinter.h"
+#include "graphics/SharpImage.h"
 #include "shell/ClientView.h"
 #include "shell/ClockSeededRandom.h"
 #include "shell/HeldKeys.h"
@@ -97,7 +98,9 @@ TEST(ClockSeededRandom, DrawsStayInsideZeroToOne)
 }
 
 // Run again on a screen of two device pixels to the pixel.
-TEST(ClientView, ShowsEverySurfacePixelAsAWholeBlockOfDevicePixels)
+// At the screen's scale the view shows the sharp image of the surface unscaled, black beside it,
+// and what is presented after drawing replaces what was there, with nothing left stale.
+TEST(ClientView, ShowsTheSharpImageOfTheSurfaceAndEachPresentedChange)
 {
     Surface client(5, 3, kBlack);
     const COLORREF colours[] = {kRed, kYellow, kCyan, kMagenta, kGreen, kBlue, kWhite};
@@ -106,18 +109,26 @@ TEST(ClientView, ShowsEverySurfacePixelAsAWholeBlockOfDevicePixels)
             client.SetPixel(x, y, colours[(x + 2 * y) % 7]);
     ClientView view(client, nullptr);
     view.resize(7, 4);  // wider and higher than the surface: the rest is black
-    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const int ratio = static_cast<int>(shown.devicePixelRatio());
-    ASSERT_GE(ratio, 1);
-    ASSERT_EQ(shown.size(), QSize(7 * ratio, 4 * ratio));
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            SCOPED_TRACE(testing::Message() << "device pixel " << x << ", " << y);
-            const COLORREF c = client.GetPixel(x / ratio, y / ratio);
-            const QRgb expect = c == kInvalidColor ? qRgb(0, 0, 0) : qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-            ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFF, expect & 0xFFFFFF);
+    const auto expectShown = [&](const char* moment) {
+        SCOPED_TRACE(moment);
+        const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const double ratio = shown.devicePixelRatio();
+        SharpImage sharp;
+        sharp.Update(client, ratio, QRect());
+        ASSERT_EQ(shown.size(), QSize(SharpImage::DeviceLength(7, ratio), SharpImage::DeviceLength(4, ratio)));
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                SCOPED_TRACE(testing::Message() << "device pixel " << x << ", " << y << " at " << ratio);
+                const bool bInside = x < sharp.Image().width() && y < sharp.Image().height();
+                ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFF, bInside ? sharp.Image().pixel(x, y) & 0xFFFFFF : 0u);
+            }
         }
-    }
+    };
+    expectShown("first paint");
+    client.SetPixel(2, 1, kWhite);
+    client.SetPixel(3, 1, kBlack);
+    view.Present(QRect(2, 1, 2, 1));
+    expectShown("after a change");
 }
 
 }  // namespace

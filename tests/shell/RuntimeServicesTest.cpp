@@ -14,8 +14,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <chrono>
-#include <ctime>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <sys/resource.h>
@@ -184,29 +182,6 @@ TEST(PumpEvents, RunsPendingEventsAndReturns) {
   QMetaObject::invokeMethod(qApp, [&] { ++runs; }, Qt::QueuedConnection);
   PumpEvents();
   EXPECT_EQ(runs, 2);
-}
-
-TEST(PumpEvents, WaitingSleepsAboutAMillisecondWithoutSpinning) {
-  using Clock = std::chrono::steady_clock;
-  const auto cpuNow = [] { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; };
-  constexpr int kCalls = 200;
-  const auto wallStart = Clock::now();
-  const double cpuStart = cpuNow();
-  for (int i = 0; i < kCalls; ++i) PumpEventsWaiting(1);
-  const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
-  const double cpu = cpuNow() - cpuStart;
-  // Each call waits for its 1 ms timer: neither returning at once nor sleeping long.
-  EXPECT_GT(wall, kCalls * 0.0008);
-  EXPECT_LT(wall, kCalls * 0.005);
-  EXPECT_LT(cpu, wall * 0.5) << "wall " << wall << " s, cpu " << cpu << " s";
-
-  // A pending event is run without waiting for the time to pass.
-  int runs = 0;
-  QTimer::singleShot(0, qApp, [&] { ++runs; });
-  const auto start = Clock::now();
-  PumpEventsWaiting(1000);
-  EXPECT_EQ(runs, 1);
-  EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 0.5);
 }
 
 TEST(FileTest, TrueOnlyForAnExistingFile) {

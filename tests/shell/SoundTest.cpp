@@ -10,6 +10,7 @@ namespace chomper {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using testing::PcmWave;
 using testing::SoundFolder;
 using testing::ToneWave;
 
@@ -92,6 +93,50 @@ TEST(Sound, FilesThatCannotBePlayedGiveSilenceOrTheDefaultBeep) {
     EXPECT_TRUE(SoundPlaying());
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     EXPECT_FALSE(SoundPlaying()) << "the beep is short";
+  }
+}
+
+// Headers that no real file has are refused before anything is sized by them; a sound that is
+// played lasts its own length, whatever its header's rate.
+TEST(Sound, OnlyFilesOfASaneFormatArePlayed) {
+  SoundFolder folder;
+  const auto bytes = [](double seconds, int channels, int rate, int bits) {
+    return static_cast<uint32_t>(seconds * rate) * static_cast<uint32_t>(channels * bits / 8);
+  };
+  const struct {
+    const char* what;
+    int channels, rate, bits;
+    uint32_t dataBytes, presentBytes;
+    bool played;
+    double seconds;  // how long a waiting play lasts when played
+  } cases[] = {
+      {"1 Hz, 25 KB of data", 1, 1, 16, 25000, 25000, false, 0},
+      {"3 Hz", 1, 3, 16, 25000, 25000, false, 0},
+      {"5 Hz, a header that claims 40 minutes", 1, 5, 8, 12000, 12000, false, 0},
+      {"100 Hz", 1, 100, 16, 4000, 4000, false, 0},
+      {"below the lowest real rate", 1, 3999, 16, 4000, 4000, false, 0},
+      {"above the highest real rate", 1, 384000, 16, bytes(0.2, 1, 384000, 16), bytes(0.2, 1, 384000, 16), false, 0},
+      {"no channels", 0, 22050, 16, 4000, 4000, false, 0},
+      {"nine channels", 9, 22050, 16, bytes(0.2, 9, 22050, 16), bytes(0.2, 9, 22050, 16), false, 0},
+      {"12-bit samples", 1, 22050, 12, 4000, 4000, false, 0},
+      {"longer than a minute", 1, 8000, 8, bytes(61, 1, 8000, 8), bytes(61, 1, 8000, 8), false, 0},
+      {"a data length past the end of the file", 1, 22050, 16, 0xFFFFFFF0u, 4000, false, 0},
+      {"4000 Hz", 1, 4000, 8, bytes(0.3, 1, 4000, 8), bytes(0.3, 1, 4000, 8), true, 0.3},
+      {"192000 Hz stereo 24-bit", 2, 192000, 24, bytes(0.3, 2, 192000, 24), bytes(0.3, 2, 192000, 24), true, 0.3},
+      {"eight channels of 32 bits", 8, 48000, 32, bytes(0.3, 8, 48000, 32), bytes(0.3, 8, 48000, 32), true, 0.3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path =
+        folder.write("case.wav", PcmWave(c.channels, c.rate, c.bits, c.dataBytes, c.presentBytes));
+    const Timed waited = TimedPlay(path, true);
+    EXPECT_EQ(waited.result, c.played ? 1 : 0);
+    EXPECT_LT(waited.seconds, c.seconds + 0.2);
+    EXPECT_GT(waited.seconds, c.seconds - 0.05);
+    EXPECT_FALSE(SoundPlaying());
+    const Timed background = TimedPlay(path, false);
+    EXPECT_EQ(background.result, 1) << "the file or the default beep";
+    EXPECT_LT(background.seconds, 0.1);
   }
 }
 

@@ -7,11 +7,16 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <functional>
+#include <ctime>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -281,13 +286,121 @@ TEST(GameWindow, ClosingAtAnyMomentEndsTheGameAndDeletesTheWindow)
     }
 }
 
-TEST(NarrowScreen, OffersOnlyTheSmallMazeBelow1024Pixels)
+// Actions at given delays one after the other, from one single-shot timer: in between, nothing
+// else is pending, so a pump that waits for events has nothing to wake it.
+class TimedSteps {
+public:
+    TimedSteps(std::vector<std::pair<std::chrono::milliseconds, std::function<void()>>> stepList)
+        : steps(std::move(stepList))
+    {
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            steps[next].second();
+            if (++next < steps.size())
+                timer.start(steps[next].first);
+        });
+        timer.start(steps[0].first);
+    }
+    size_t StepsDone() const { return next; }
+    bool Finished() const { return next >= steps.size(); }
+
+private:
+    std::vector<std::pair<std::chrono::milliseconds, std::function<void()>>> steps;
+    size_t next = 0;
+    QTimer timer;
+};
+
+struct MainThreadUse {
+    long sleeps = 0;
+    double cpuSeconds = 0;
+};
+
+MainThreadUse MainThreadUseNow()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    return {usage.ru_nvcsw, static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) / 1e9};
+}
+
+long long MicrosecondsNow()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+TEST(GameWindow, FramesRunWithoutEventsAndAPausedGameSleepsUntilOne)
+{
+    QTemporaryDir folder;
+    ProgramOptions options;
+    options.frameLogFile = folder.filePath("frames.log");
+    QPointer<frmChomper> form = LoadUp(nullptr, options);
+    ASSERT_TRUE(form);
+    Control<QCheckBox>(form, "chkSound")->setChecked(false);
+    QWindow* window = form->windowHandle();
+
+    bool bPlaying = false;
+    long long playFrom = 0;
+    long long playTo = 0;
+    bool bPaused = false;
+    MainThreadUse pausedFrom;
+    MainThreadUse paused{-1, -1};
+    using namespace std::chrono_literals;
+    TimedSteps steps({
+        {3300ms, [&] {  // past the 2 s start pause
+             bPlaying = form->windowTitle().startsWith("Chomper-Valdoro ");
+             playFrom = MicrosecondsNow();
+         }},
+        {1000ms, [&] {
+             playTo = MicrosecondsNow();
+             QTest::keyClick(window, Qt::Key_P);
+             bPaused = form->State().bPaused;
+         }},
+        {200ms, [&] { pausedFrom = MainThreadUseNow(); }},  // the frame under way has ended
+        {500ms, [&] {
+             const MainThreadUse now = MainThreadUseNow();
+             paused = {now.sleeps - pausedFrom.sleeps, now.cpuSeconds - pausedFrom.cpuSeconds};
+             QTest::keyClick(window, Qt::Key_Escape);
+         }},
+    });
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(WaitUntilDeleted(form, 20000)) << "steps done: " << steps.StepsDone();
+    ASSERT_TRUE(steps.Finished());
+    EXPECT_TRUE(bPlaying);
+    EXPECT_TRUE(bPaused);
+
+    // A second without a single event: the frames still come at their rate of 14 a second.
+    QFile log(options.frameLogFile);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    int frames = 0;
+    while (!log.atEnd()) {
+        const QList<QByteArray> fields = log.readLine().simplified().split(' ');
+        ASSERT_EQ(fields.size(), 3);
+        const long long at = fields[1].toLongLong();
+        if (fields[2] == "14" && at >= playFrom && at < playTo)
+            ++frames;
+    }
+    EXPECT_GE(frames, 12);
+    EXPECT_LE(frames, 15);
+    // Half a second paused: the timer that ends it wakes the thread, nothing else should. A pump
+    // polling every millisecond sleeps some 500 times; one that never sleeps spins the processor.
+    EXPECT_GE(paused.sleeps, 0);
+    EXPECT_LE(paused.sleeps, 10);
+    EXPECT_GE(paused.cpuSeconds, 0.0);
+    EXPECT_LT(paused.cpuSeconds, 0.05);
+    CloseAndDelete(form);
+}
+
+TEST(NarrowScreen, OffersOnlyTheSmallMazeBelow1024x768)
 {
     QPointer<frmChomper> form = LoadUp();
     ASSERT_TRUE(form);
-    if (form->ScreenWidthPixels() != 800) {
+    if (form->ScreenWidthPixels() >= 1024 && form->ScreenHeightPixels() >= 768) {
         CloseAndDelete(form);
-        GTEST_SKIP() << "runs with CHOMPER_TEST_SCREEN=800x600";
+        GTEST_SKIP() << "runs with CHOMPER_TEST_SCREEN=800x600 and 1280x720";
     }
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(Control<QRadioButton>(form, "optMazeSize1")->isEnabled());
@@ -299,9 +412,9 @@ TEST(TooNarrowScreen, ShowsHelpThenTooSmallAndNoGameWindow)
 {
     auto* form = new frmChomper();
     QPointer<frmChomper> watch = form;
-    if (form->ScreenWidthPixels() >= 800) {
+    if (form->ScreenWidthPixels() >= 800 && form->ScreenHeightPixels() >= 600) {
         delete form;
-        GTEST_SKIP() << "runs with CHOMPER_TEST_SCREEN=799x600";
+        GTEST_SKIP() << "runs with CHOMPER_TEST_SCREEN=799x600 and 1024x599";
     }
     // Closes each box as it comes, noting what it showed.
     std::vector<QString> titles;

@@ -8,7 +8,7 @@
 
 namespace chomper {
 
-enum class RenderMode { Pictures, Sheets, Scene };
+enum class RenderMode { Pictures, Sheets, Scene, Icons };
 
 struct RenderOptions {
     RenderMode mode = RenderMode::Pictures;
@@ -17,11 +17,17 @@ struct RenderOptions {
     bool bEvilGraphics = false;
     bool bLargeMaze = false;
     int16_t iLevel = 1;
+    bool bShowHelp = false;  // --help or --version alone: nothing is written
+    bool bShowVersion = false;
 };
 
 inline constexpr const char* kRenderUsage =
     "usage: chomper-render --pictures DIR | --sheets DIR [--graphics normal|evil|alt] | "
-    "--scene FILE [--maze small|large] [--level 1-5] [--graphics normal|evil|alt]";
+    "--scene FILE [--maze small|large] [--level 1-5] [--graphics normal|evil|alt] | --icons DIR";
+
+// What --help and --version print.
+std::string RenderHelpText();
+std::string RenderVersionText();
 
 // Nothing when the arguments (without the program's name) are not a valid command line.
 std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args);

@@ -1,5 +1,5 @@
 // chomper-render: writes the built-in pictures, the generated sprite sheets or the picture at the
-// start of a level as PNG files, for people to look at.
+// start of a level as PNG files, for people to look at, and the program's icon for the desktop.
 
 #include <cstddef>
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include "RenderOptions.h"
 #include "Scene.h"
 #include "graphics/PictureSet.h"
+#include "graphics/ProgramIcon.h"
 #include "graphics/SpriteGenerators.h"
 #include "graphics/SurfaceImage.h"
 #include "graphics/TutorialPictures.h"
@@ -95,6 +96,20 @@ bool WriteSheets(const std::filesystem::path& dir, const RenderOptions& options)
     return true;
 }
 
+// One PNG with its transparent corners per drawn size: DIR/16x16.png and so on.
+bool WriteIcons(const std::filesystem::path& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    for (int size : kIconSizes) {
+        const std::filesystem::path path = dir / (std::to_string(size) + "x" + std::to_string(size) + ".png");
+        if (!IconImage(size).save(QString::fromStdString(path.string()), "PNG")) {
+            std::fprintf(stderr, "chomper-render: cannot write %s\n", path.string().c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 }  // namespace chomper
 
@@ -106,11 +121,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", kRenderUsage);
         return 2;
     }
+    if (options->bShowHelp || options->bShowVersion) {
+        std::fputs((options->bShowHelp ? RenderHelpText() : RenderVersionText()).c_str(), stdout);
+        return 0;
+    }
     bool written = false;
     switch (options->mode) {
     case RenderMode::Pictures: written = WritePictures(options->sTarget); break;
     case RenderMode::Sheets: written = WriteSheets(options->sTarget, *options); break;
     case RenderMode::Scene: written = Save(RenderLevelStart(*options), options->sTarget); break;
+    case RenderMode::Icons: written = WriteIcons(options->sTarget); break;
     }
     return written ? 0 : 1;
 }

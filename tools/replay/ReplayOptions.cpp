@@ -27,6 +27,14 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             options.bAutopilot = true;
             continue;
         }
+        if (option == "--help") {
+            options.bShowHelp = true;
+            continue;
+        }
+        if (option == "--version") {
+            options.bShowVersion = true;
+            continue;
+        }
         const bool takesValue = option == "--seed" || option == "--sound" || option == "--maze" ||
                                 option == "--keys" || option == "--start-tick" || option == "--until-ms";
         if (!takesValue) {
@@ -74,6 +82,28 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
         }
     }
     return options;
+}
+
+std::string ReplayHelpText()
+{
+    return "Usage: chomper-replay [OPTION]...\n"
+           "Plays one whole game of the rules headless and deterministic, and prints every step\n"
+           "as one JSON object a line on standard output.\n"
+           "\n"
+           "  --seed N            seed of the random source, an unsigned 32-bit integer (default 1)\n"
+           "  --sound on|off      the game's sound setting (default off)\n"
+           "  --maze small|large  the maze size (default small)\n"
+           "  --keys FILE         press and release keys as the key script FILE says\n"
+           "  --autopilot         let the host steer the hero; arrows of the key script are ignored\n"
+           "  --start-tick T      the tick count when the game starts (default 0)\n"
+           "  --until-ms M        press Escape at simulated time M ms (default 3600000)\n"
+           "  --help              show this help and exit\n"
+           "  --version           show the version and exit\n";
+}
+
+std::string ReplayVersionText()
+{
+    return "chomper-replay " CHOMPER_VERSION "\n";
 }
 
 }  // namespace chomper::replay

@@ -16,9 +16,15 @@ struct ReplayOptions {
     bool bAutopilot = false;
     uint32_t lStartTick = 0;
     uint32_t lUntilMs = 3600000;
+    bool bShowHelp = false;
+    bool bShowVersion = false;
 };
 
 // args without the program name. On a bad command line: nothing, and error names the problem.
 std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& args, std::string& error);
+
+// What --help and --version print.
+std::string ReplayHelpText();
+std::string ReplayVersionText();
 
 }  // namespace chomper::replay

@@ -43,6 +43,10 @@ int main(int argc, char** argv)
         std::cerr << "chomper-replay: " << error << '\n';
         return 2;
     }
+    if (options->bShowHelp || options->bShowVersion) {
+        std::cout << (options->bShowHelp ? ReplayHelpText() : ReplayVersionText());
+        return 0;
+    }
 
     std::vector<ScriptedKey> script;
     if (options->sKeysFile) {

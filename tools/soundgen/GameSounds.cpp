@@ -1,11 +1,13 @@
 #include "GameSounds.h"
 
+#include <algorithm>
+
 namespace soundgen {
 
 namespace {
 
-Track Finished(Track track) {
-  Normalise(track, kPeakDbfs);
+Track Finished(Track track, double rmsDbfs) {
+  LevelByLoudness(track, rmsDbfs);
   return track;
 }
 
@@ -46,20 +48,23 @@ Track StartJingle() {
   const int melody[] = {72, 76, 79, 84, 81, 76, 72, 76, 77, 81, 84, 81, 79, 83};
   Track track;
   for (int i = 0; i < 14; ++i) AddNote(track, Pluck(i * kStep, kStep * 0.95, melody[i], 1.0));
-  AddNote(track, Shaped(Pluck(14 * kStep, 0.4, 84, 1.0), 0.15, 2.5));
+  AddNote(track, Shaped(Pluck(14 * kStep, 0.32, 84, 1.0), 0.15, 3.0));
   const struct {
     int step, steps, note;
   } bass[] = {{0, 4, 48}, {4, 4, 45}, {8, 4, 53}, {12, 2, 55}, {14, 3, 48}};
-  for (const auto& b : bass) AddNote(track, Shaped(Pluck(b.step * kStep, b.steps * kStep, b.note, 0.45), 0.08, 1.0));
-  return Finished(track);
+  for (const auto& b : bass)
+    AddNote(track, Shaped(Pluck(b.step * kStep, std::min(b.steps * kStep, 2.0 - b.step * kStep), b.note, 0.45), 0.08, 1.0));
+  return Finished(track, kEventRmsDbfs);
 }
 
+// Heard three to five times a second for a whole game: short, round and low in the mix, a soft
+// upward "bip" that ends before the next one could start.
 Track PelletBlip() {
-  Note blip = Shaped(Glide(0, 0.1, 587, 880), 0.045, 6.0);
+  Note blip = Shaped(Glide(0, 0.06, 523, 784), 0.03, 25.0);
   blip.attack = 0.004;
   Track track;
   AddNote(track, blip);
-  return Finished(track);
+  return Finished(track, kPelletRmsDbfs);
 }
 
 Track CaughtSound() {
@@ -72,18 +77,23 @@ Track CaughtSound() {
   fall.vibratoHz = 5.5;
   fall.vibratoDepth = 0.02;
   AddNote(track, fall);
-  return Finished(track);
+  return Finished(track, kEventRmsDbfs);
 }
 
+// A quick warbling rise that fades as it climbs, then two bright notes ringing out.
 Track GhostEatenSound() {
-  Note sweep = Shaped(Glide(0, 0.3, 300, 1200), 0.05, 0);
-  sweep.attack = 0.01;
+  Note sweep = Shaped(Glide(0, 0.28, 330, 1320), 0.06, 4.0);
+  sweep.attack = 0.008;
+  sweep.vibratoHz = 14;
+  sweep.vibratoDepth = 0.03;
   Track track;
   AddNote(track, sweep);
-  AddNote(track, Shaped(Pluck(0.32, 0.26, 86, 0.9), 0.12, 3.0));
-  return Finished(track);
+  AddNote(track, Shaped(Pluck(0.26, 0.16, 88, 0.7), 0.05, 6.0));
+  AddNote(track, Shaped(Pluck(0.36, 0.24, 93, 0.8), 0.14, 6.0));
+  return Finished(track, kEventRmsDbfs);
 }
 
+// The rarest reward: a rising arpeggio to a held chord, a little louder than the other events.
 Track ExtraLifeFanfare() {
   Track track;
   const int rise[] = {79, 84, 88};
@@ -92,8 +102,8 @@ Track ExtraLifeFanfare() {
   top.vibratoHz = 6.0;
   top.vibratoDepth = 0.006;
   AddNote(track, top);
-  for (int harmony : {72, 76}) AddNote(track, Shaped(Pluck(0.3, 0.65, harmony, 0.4), 0.2, 1.5));
-  return Finished(track);
+  for (int harmony : {72, 76}) AddNote(track, Shaped(Pluck(0.3, 0.65, harmony, 0.5), 0.2, 1.5));
+  return Finished(track, kExtraLifeRmsDbfs);
 }
 
 const std::vector<GameSound>& GameSounds() {

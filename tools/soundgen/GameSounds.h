@@ -8,15 +8,19 @@
 
 namespace soundgen {
 
-inline constexpr double kPeakDbfs = -6.0;  // loud enough to hear, far from clipping
+// Levelled by loudness (RMS over the whole sound, dB below full scale), not by peak: the events
+// alike, the extra life a little above them, the pellet far below, as it is heard all game long.
+inline constexpr double kEventRmsDbfs = -16.0;
+inline constexpr double kExtraLifeRmsDbfs = -15.0;
+inline constexpr double kPelletRmsDbfs = -25.0;
 
 struct GameSound {
   std::string sFileName;  // "Data1.dat" to "Data5.dat"
-  Track (*compose)();     // normalised to kPeakDbfs
+  Track (*compose)();     // levelled to its loudness
 };
 
-Track StartJingle();       // Data1: the level is about to begin, ~2 s
-Track PelletBlip();        // Data2: a pellet eaten, ~0.1 s, heard very often
+Track StartJingle();       // Data1: the level is about to begin, 2 s
+Track PelletBlip();        // Data2: a pellet eaten, 60 ms, heard very often
 Track CaughtSound();       // Data3: the hero is caught, a falling line of ~1.8 s
 Track GhostEatenSound();   // Data4: a scared ghost eaten, ~0.6 s
 Track ExtraLifeFanfare();  // Data5: an extra life, ~1 s

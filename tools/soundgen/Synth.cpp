@@ -38,11 +38,12 @@ void AddNote(Track& track, const Note& note) {
   }
 }
 
-void Normalise(Track& track, double peakDbfs) {
-  float peak = 0;
-  for (float s : track) peak = std::max(peak, std::abs(s));
-  if (peak <= 0) return;
-  const auto gain = static_cast<float>(std::pow(10.0, peakDbfs / 20.0) / peak);
+void LevelByLoudness(Track& track, double rmsDbfs) {
+  double energy = 0;
+  for (float s : track) energy += static_cast<double>(s) * s;
+  if (energy <= 0) return;
+  const double rms = std::sqrt(energy / static_cast<double>(track.size()));
+  const auto gain = static_cast<float>(std::pow(10.0, rmsDbfs / 20.0) / rms);
   for (float& s : track) s *= gain;
 }
 

@@ -25,8 +25,8 @@ struct Note {
 
 // Adds the note to the track, growing it as needed.
 void AddNote(Track& track, const Note& note);
-// Scales the track so that its highest peak is at peakDbfs (e.g. -6 dB below full scale).
-void Normalise(Track& track, double peakDbfs);
+// Scales the track so that its RMS over its whole length is rmsDbfs (e.g. -16 dB below full scale).
+void LevelByLoudness(Track& track, double rmsDbfs);
 std::vector<int16_t> ToPcm16(const Track& track);
 double MidiToHz(int noteNumber);  // 69 is A4, 440 Hz
 

@@ -1,0 +1,70 @@
+# Shared by the end-to-end scripts that hear the program, on top of launcher_lib.sh: a PulseAudio
+# daemon of the test's own with a null sink, the program started on SDL's own choice of driver,
+# and a recording of what the sink plays. Every process is ended by its id, as in lib.sh.
+
+source "$(dirname "${BASH_SOURCE[0]}")/launcher_lib.sh"
+
+sink=chomper
+sound_rate=22050
+
+# start_sound_server: the daemon in a private folder, its socket the only server the program and
+# the tools may reach (no autospawn of another); sets sound_server_pid.
+start_sound_server() {
+  local folder="$e2e_tmp/pulse"
+  mkdir -p "$folder" && chmod 700 "$folder"
+  printf 'autospawn = no\n' >"$folder/client.conf"
+  export PULSE_RUNTIME_PATH="$folder" PULSE_SERVER="unix:$folder/native" PULSE_CLIENTCONFIG="$folder/client.conf"
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
+    -L "module-native-protocol-unix auth-anonymous=1 socket=$folder/native" \
+    -L "module-null-sink sink_name=$sink" \
+    -L "module-always-sink" >"$e2e_tmp/pulseaudio.log" 2>&1 &
+  sound_server_pid=$!
+  e2e_pids+=("$sound_server_pid")
+  wait_for 10 pactl info || fail "PulseAudio did not start: $(cat "$e2e_tmp/pulseaudio.log")"
+  pactl set-default-sink "$sink"
+}
+
+# start_recording FILE: the sink's monitor as 16-bit mono samples at 22050 Hz into FILE, with the
+# moment each piece arrived in FILE.clock (see sound_probe). A stream of zeros keeps the monitor
+# delivering in real time while the program is silent.
+start_recording() {
+  pacat --playback --raw --format=s16le --rate="$sound_rate" --channels=1 -d "$sink" \
+    --client-name=silence /dev/zero &
+  e2e_pids+=($!)
+  mkfifo "$e2e_tmp/monitor"
+  "$sound_probe" record "$1" <"$e2e_tmp/monitor" &
+  recorder_pid=$!
+  e2e_pids+=("$recorder_pid")
+  parec --raw --format=s16le --rate="$sound_rate" --channels=1 --latency-msec=10 -d "$sink.monitor" \
+    >"$e2e_tmp/monitor" &
+  parec_pid=$!
+  e2e_pids+=("$parec_pid")
+  recording_file="$1"
+  recording_has_sound() { [ "$(stat -c %s "$recording_file")" -gt $((sound_rate * 2 / 4)) ]; }
+  wait_for 10 recording_has_sound || fail "the sink's monitor delivers nothing"
+}
+
+# stop_recording: ends parec, then waits until the recorder has written the rest.
+stop_recording() {
+  kill "$parec_pid"
+  timeout 5 tail --pid="$recorder_pid" -f /dev/null || fail "the recorder did not end"
+}
+
+# start_program_with_sound BINARY [ARG...]: as start_program, with SDL's usual choice of driver.
+start_program_with_sound() {
+  env -u SDL_AUDIODRIVER "$@" >"$e2e_tmp/program.log" 2>&1 &
+  program_pid=$!
+  e2e_pids+=("$program_pid")
+}
+
+# program_on_sound_server: the program is a client of the test's daemon.
+program_on_sound_server() {
+  pactl list clients | grep -q "application.process.id = \"$program_pid\""
+}
+
+# start_game_with_sound LAUNCHER: a game with the panel's Sound box left on; sets game.
+start_game_with_sound() {
+  game="$(open_game "$1")"
+  press "$game" Return
+  wait_for 10 playing "$game" || fail "the game did not start: '$(title_of "$game")'"
+}
