@@ -21,11 +21,7 @@
 namespace chomper {
 namespace {
 
-using testing::CloseAndDelete;
-using testing::Control;
-using testing::LoadUp;
-using testing::Script;
-using testing::WaitUntilDeleted;
+using namespace chomper::testing;  // driving a game window
 
 // A pad of SDL's own, plugged in while it lives, with every button and axis of a game controller.
 class VirtualPad {
@@ -316,7 +312,7 @@ TEST(GamepadGame, SouthClosesTheHelpBoxAndStartsTheGameStartPausesAndResumesBack
     QPointer<frmChomper> form = window;
     QString boxTitle;
     // The box's own event loop reads the pad.
-    testing::WhenModalShows([&](QWidget* modal) {
+    WhenModalShows([&](QWidget* modal) {
         ASSERT_NE(modal, nullptr);
         boxTitle = modal->windowTitle();
         ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
@@ -328,23 +324,18 @@ TEST(GamepadGame, SouthClosesTheHelpBoxAndStartsTheGameStartPausesAndResumesBack
     Control<QCheckBox>(form, "chkSound")->setChecked(false);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
 
-    bool bPaused = false;
+    QElapsedTimer clock;
     int32_t lScorePaused = -1;
     int32_t lScoreLater = -2;
+    bool bPaused = false;
     bool bResumed = false;
-    QElapsedTimer clock;
     Script script({
-        [&] { return form->windowTitle().startsWith("Chomper-Valdoro "); },
         [&] {
-            clock.start();
-            return true;
+            // Held through the start pause, the arrow counts from the first frame.
+            if (form->windowTitle().startsWith("Chomper-Valdoro "))
+                pad.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+            return form->State().lScore > 0;
         },
-        [&] { return clock.elapsed() > 2300; },  // past the start pause
-        [&] {
-            pad.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
-            return true;
-        },
-        [&] { return form->State().lScore > 0; },
         [&] {
             pad.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
             pad.Button(SDL_CONTROLLER_BUTTON_START, true);
