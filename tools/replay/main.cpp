@@ -3,35 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <optional>
 
 #include "Replay.h"
-
-namespace {
-
-std::optional<std::string> ReadWholeFile(const std::string& path)
-{
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) {
-        return std::nullopt;
-    }
-    try {
-        std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        if (file.bad()) {
-            return std::nullopt;
-        }
-        return text;
-    } catch (const std::exception&) {
-        return std::nullopt;  // a read error of the stream buffer
-    }
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -51,12 +24,16 @@ int main(int argc, char** argv)
     std::vector<ScriptedKey> script;
     if (options->sKeysFile) {
         const std::string& path = *options->sKeysFile;
-        const auto text = ReadWholeFile(path);
-        if (!text) {
+        std::error_code ignored;
+        std::ifstream file;
+        if (!std::filesystem::is_directory(path, ignored)) {
+            file.open(path, std::ios::binary);
+        }
+        if (!file.is_open()) {
             std::cerr << "chomper-replay: cannot read the key file " << path << '\n';
             return 2;
         }
-        const auto parsed = ParseKeyScript(*text, error);
+        const auto parsed = ParseKeyScript(file, error);
         if (!parsed) {
             std::cerr << "chomper-replay: " << path << ":" << error << '\n';
             return 2;
