@@ -4,7 +4,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "RecordingReplay.h"
 #include "Replay.h"
+#include "record/Recording.h"
 
 int main(int argc, char** argv)
 {
@@ -19,6 +21,22 @@ int main(int argc, char** argv)
     if (options->bShowHelp || options->bShowVersion) {
         std::cout << (options->bShowHelp ? ReplayHelpText() : ReplayVersionText());
         return 0;
+    }
+
+    std::ios::sync_with_stdio(false);
+    // Only the sound files' own names reach the trace, so the folder never changes the output.
+    std::error_code ignored;
+    const std::string folder =
+        argc > 0 ? std::filesystem::absolute(argv[0], ignored).parent_path().string() : std::string();
+
+    if (options->sRecordingFile) {
+        const std::string& path = *options->sRecordingFile;
+        const RecordingVerdict verdict = RunRecording(chomper::record::ReadRecordingFile(path), folder, std::cout);
+        if (verdict.exitCode != 0) {
+            std::cout.flush();
+            std::cerr << "chomper-replay: " << path << ": " << verdict.message << '\n';
+        }
+        return verdict.exitCode;
     }
 
     std::vector<ScriptedKey> script;
@@ -41,11 +59,6 @@ int main(int argc, char** argv)
         script = *parsed;
     }
 
-    std::ios::sync_with_stdio(false);
-    // Only the sound files' own names reach the trace, so the folder never changes the output.
-    std::error_code ignored;
-    const std::string folder =
-        argc > 0 ? std::filesystem::absolute(argv[0], ignored).parent_path().string() : std::string();
     RunReplay(*options, script, folder, std::cout);
     return 0;
 }
