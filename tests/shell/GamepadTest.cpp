@@ -14,6 +14,7 @@
 
 #include "GameWindowDriving.h"
 #include "QStringPrinter.h"
+#include "VirtualPad.h"
 #include "shell/GamepadMapping.h"
 #include "shell/Gamepads.h"
 #include "shell/MessageBoxDialog.h"
@@ -22,51 +23,6 @@ namespace chomper {
 namespace {
 
 using namespace chomper::testing;  // driving a game window
-
-// A pad of SDL's own, plugged in while it lives, with every button and axis of a game controller.
-class VirtualPad {
-public:
-    VirtualPad()
-    {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "Virtual pad";
-        const int index = SDL_JoystickAttachVirtualEx(&desc);
-        EXPECT_GE(index, 0) << SDL_GetError();
-        joystick = SDL_JoystickOpen(index);
-        EXPECT_NE(joystick, nullptr) << SDL_GetError();
-    }
-    ~VirtualPad() { Unplug(); }
-    VirtualPad(const VirtualPad&) = delete;
-    VirtualPad& operator=(const VirtualPad&) = delete;
-
-    void Button(SDL_GameControllerButton button, bool bDown)
-    {
-        SDL_JoystickSetVirtualButton(joystick, button, bDown ? SDL_PRESSED : SDL_RELEASED);
-    }
-    void Stick(int16_t x, int16_t y)
-    {
-        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, x);
-        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, y);
-    }
-    void Unplug()
-    {
-        if (joystick == nullptr)
-            return;
-        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
-        SDL_JoystickClose(joystick);
-        joystick = nullptr;
-        for (int index = 0; index < SDL_NumJoysticks(); ++index)
-            if (SDL_JoystickGetDeviceInstanceID(index) == id)
-                SDL_JoystickDetachVirtual(index);
-    }
-
-private:
-    SDL_Joystick* joystick = nullptr;
-};
 
 TEST(GamepadMapping, TheStickHoldsTheArrowOfItsStrongerAxisPastTheDeadZone)
 {
@@ -198,8 +154,10 @@ TEST(Gamepads, SendTheKeysOfTheirButtonsAndDirectionsToTheFocusWindow)
         Gamepads gamepads;
         ASSERT_TRUE(gamepads.IsOpen()) << SDL_GetError();
         Pads pads;
-        for (size_t i = 0; i < c.padCount; ++i)
+        for (size_t i = 0; i < c.padCount; ++i) {
             pads.push_back(std::make_unique<VirtualPad>());
+            ASSERT_TRUE(pads.back()->IsPlugged()) << SDL_GetError();
+        }
         KeyLog log;
         gamepads.Poll();
         EXPECT_EQ(gamepads.PadCount(), static_cast<int>(c.padCount));
