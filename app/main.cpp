@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/LastWindowQuit.h"
+#include "app/NoDisplayExit.h"
 #include "app/frmMain.h"
 #include "graphics/ProgramIcon.h"
 #include "shell/ProgramOptions.h"
@@ -26,7 +27,9 @@ int main(int argc, char* argv[]) {
   // The desktop's own scale, fractional ones too: sizes stay in logical pixels, and the pictures
   // are scaled sharply where they are presented.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  std::optional<chomper::NoDisplayExit> noDisplayExit(std::in_place);
   QApplication app(argc, argv);
+  noDisplayExit.reset();
   chomper::CloseAllWindowsOnTerminationSignals();
   QApplication::setWindowIcon(chomper::ProgramIcon());
   // The program ends when its last window has closed; nothing ends it explicitly.

@@ -24,19 +24,23 @@ start_sound_server() {
   pactl set-default-sink "$sink"
 }
 
-# start_recording FILE: the sink's monitor as 16-bit mono samples at 22050 Hz into FILE, with the
+# start_recording FILE: with sound_probe naming chomper-sound-probe, the sink's monitor as 16-bit mono samples at 22050 Hz into FILE, with the
 # moment each piece arrived in FILE.clock (see sound_probe). A stream of zeros keeps the monitor
 # delivering in real time while the program is silent.
 start_recording() {
-  pacat --playback --raw --format=s16le --rate="$sound_rate" --channels=1 -d "$sink" \
-    --client-name=silence /dev/zero &
-  e2e_pids+=($!)
-  mkfifo "$e2e_tmp/monitor"
-  "$sound_probe" record "$1" <"$e2e_tmp/monitor" &
+  if [ -z "${silence_pid:-}" ]; then
+    pacat --playback --raw --format=s16le --rate="$sound_rate" --channels=1 -d "$sink" \
+      --client-name=silence /dev/zero &
+    silence_pid=$!
+    e2e_pids+=("$silence_pid")
+  fi
+  local fifo="$1.fifo"
+  mkfifo "$fifo"
+  "$sound_probe" record "$1" <"$fifo" &
   recorder_pid=$!
   e2e_pids+=("$recorder_pid")
   parec --raw --format=s16le --rate="$sound_rate" --channels=1 --latency-msec=10 -d "$sink.monitor" \
-    >"$e2e_tmp/monitor" &
+    >"$fifo" &
   parec_pid=$!
   e2e_pids+=("$parec_pid")
   recording_file="$1"
