@@ -69,10 +69,10 @@ done
 # presses and releases; the frame rate is 14 on the first level.
 results[playing,goal]="1.0 $(awk -v k=$key_events -v s="$seconds" 'BEGIN {printf "%.0f", 2 * 14 + k / (2 * s)}')"
 
-on_every_side press_game P
+on_every_side press_game p
 sleep 1
 measure paused 0.05 0
-on_every_side press_game P
+on_every_side press_game p
 on_every_side minimise
 sleep 1
 measure minimised 0.05 0
