@@ -2,12 +2,14 @@
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "app/LastWindowQuit.h"
 #include "app/NoDisplayExit.h"
 #include "app/frmMain.h"
 #include "graphics/ProgramIcon.h"
 #include "record/Recording.h"
+#include "shell/Gamepads.h"
 #include "shell/frmChomper.h"
 #include "shell/ProgramOptions.h"
 #include "shell/TerminationSignals.h"
@@ -65,5 +67,8 @@ int main(int argc, char* argv[]) {
   auto* launcher = new chomper::frmMain(*options);
   launcher->setAttribute(Qt::WA_DeleteOnClose);
   launcher->show();
+  // Opened once the launcher is up, so that the first picture of it waits for nothing.
+  std::optional<chomper::Gamepads> gamepads;
+  QTimer::singleShot(0, [&gamepads] { gamepads.emplace(); });
   return app.exec();
 }
