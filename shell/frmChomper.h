@@ -14,6 +14,7 @@
 #include "ClientView.h"
 #include "GameWindowHost.h"
 #include "HeldKeys.h"
+#include "PlayModes.h"
 #include "ProgramOptions.h"
 #include "WindowSystemGeometry.h"
 
@@ -33,6 +34,8 @@ public:
 
     // The help box, the screen-size check, then the options panel (or "Too Small!" and unload).
     void LoadUpForm();
+    // --watch: the recording is played back at once, without the help box or the panel.
+    void WatchRecording();
 
     // Called by the game through its host.
     void FitWindowToMaze();
@@ -57,6 +60,7 @@ private:
     QRect TwipsRect(int left, int top, int width, int height) const;
 
     void pbOK_Click();
+    void RunGame();
     void Form_Resize();
     // Asks for the maze's size and the centre where the window is not there; true if it asked.
     bool FitAndCentre();
@@ -74,7 +78,8 @@ private:
     HeldKeys heldKeys;
     ClientView clientView{client, this};
     GameWindowHost host{*this, pictures, renderer, clientView, heldKeys, options.frameLogFile};
-    Game game{host};
+    PlayModes modes{options, host};
+    Game game{modes.GameHost()};
 
     bool bPlaying = false;  // PlayGame is on the stack: the window must not be destroyed
     bool bUnloadAfterGame = false;
