@@ -42,7 +42,6 @@ int main(int argc, char** argv)
     std::vector<ScriptedKey> script;
     if (options->sKeysFile) {
         const std::string& path = *options->sKeysFile;
-        std::error_code ignored;
         std::ifstream file;
         if (!std::filesystem::is_directory(path, ignored)) {
             file.open(path, std::ios::binary);
