@@ -1,10 +1,13 @@
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
+#include <optional>
 
 #include "app/LastWindowQuit.h"
 #include "app/NoDisplayExit.h"
 #include "app/frmMain.h"
 #include "graphics/ProgramIcon.h"
+#include "shell/Gamepads.h"
 #include "shell/ProgramOptions.h"
 #include "shell/TerminationSignals.h"
 
@@ -38,5 +41,8 @@ int main(int argc, char* argv[]) {
   auto* launcher = new chomper::frmMain(*options);
   launcher->setAttribute(Qt::WA_DeleteOnClose);
   launcher->show();
+  // Opened once the launcher is up, so that the first picture of it waits for nothing.
+  std::optional<chomper::Gamepads> gamepads;
+  QTimer::singleShot(0, [&gamepads] { gamepads.emplace(); });
   return app.exec();
 }
