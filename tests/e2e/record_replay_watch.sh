@@ -10,12 +10,7 @@ records="$e2e_tmp/records"
 
 start_display 1024 768
 start_program "$program" --record "$records"
-open_from_launcher
-help="$(wait_window "Chomper-Valdoro" 15)"
-press "$help" Return
-form="$(wait_window "ChomperValdoro")"
-press "$form" Return
-wait_for 10 playing "$form" || fail "no game after Start: '$(title_of "$form")'"
+start_game
 
 steer_until_scoring "$form" Left || fail "the score did not rise: '$(title_of "$form")'"
 hold "$form" Down 0.6
@@ -108,12 +103,7 @@ wait_exit 10
 
 # A program killed mid-game leaves the frames written so far, said to be cut short.
 start_program "$program" --record "$records/killed"
-open_from_launcher
-help="$(wait_window "Chomper-Valdoro" 15)"
-press "$help" Return
-form="$(wait_window "ChomperValdoro")"
-press "$form" Return
-wait_for 10 playing "$form" || fail "no game after Start: '$(title_of "$form")'"
+start_game
 steer_until_scoring "$form" Left || fail "the score did not rise: '$(title_of "$form")'"
 sleep 6
 kill -KILL "$program_pid"
