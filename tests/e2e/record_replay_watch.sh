@@ -65,13 +65,15 @@ done
 settings="$XDG_CONFIG_HOME/Chomper-Valdoro/Chomper-Valdoro.ini"
 settings_before="$(cat "$settings" 2>/dev/null || true)"
 # watch [PAUSE_SECONDS]: plays the recording back to its end, the viewer pausing it that long
-# once the game shows; sets seen (the last caption) and took (seconds).
+# once the game shows; sets seen (the last caption) and took (ms from the game's first caption
+# to the window's end).
 watch() {
-  local started=$SECONDS deadline=$((SECONDS + 60)) caption
+  local started deadline=$((SECONDS + 60)) caption
   start_program "$program" --watch "$file"
   watched="$(wait_window "ChomperValdoro|Chomper-Valdoro .*" 10)"
+  wait_for 10 playing "$watched" || fail "the playback shows no game: '$(title_of "$watched")'"
+  started="$(date +%s%N)"
   if [ -n "${1:-}" ]; then
-    wait_for 10 playing "$watched" || fail "the playback shows no game: '$(title_of "$watched")'"
     press "$watched" p
     sleep "$1"
     press "$watched" p
@@ -83,8 +85,8 @@ watch() {
     [ -n "$caption" ] && seen="$caption"
     sleep 0.1
   done
+  took=$((($(date +%s%N) - started) / 1000000))
   wait_exit 10
-  took=$((SECONDS - started))
 }
 watch
 [ "$seen" = "$last_caption" ] || fail "the playback ended on '$seen', not '$last_caption'"
@@ -92,7 +94,7 @@ watch
 unpaused=$took
 watch 4
 [ "$seen" = "$last_caption" ] || fail "the paused playback ended on '$seen', not '$last_caption'"
-[ "$took" -ge $((unpaused + 3)) ] || fail "a 4 s pause made the playback last $took s, against $unpaused s"
+[ "$took" -ge $((unpaused + 3000)) ] || fail "a 4 s pause made the playback last $took ms, against $unpaused ms"
 
 # Escape ends a playback early.
 start_program "$program" --watch "$file"
