@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a player gets it: built by CPack from the install rules with Debian's name,
 # depending on the packages of the libraries it loads, clean under lintian, installed with
-# apt-get; the game started from its desktop entry's Exec line
-# shows the launcher and its manual is found; after a purge not one of its files is left.
+# apt-get; the game started from its desktop entry's Exec line shows the launcher and its manual
+# is found; after a purge not one of its files is left.
 # Installing needs root. The machine is left as it was found: a chomper-valdoro this test did not
 # install is never touched, and the install-to-purge section holds a machine-wide lock so that
 # test runs side by side take turns.
