@@ -67,10 +67,12 @@ void frmMain::FitOuterSize() {
 }
 
 bool frmMain::event(QEvent* event) {
+  // Only a move or a resize is looked at afterwards: other events, the deferred delete of a closed
+  // launcher among them, may leave no window behind.
+  if (event->type() != QEvent::Move && event->type() != QEvent::Resize) return QWidget::event(event);
   const bool bHandled = QWidget::event(event);
   // The frame arrives after the window is mapped, with the move the window manager makes.
-  if (!bFrameFitted && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-      frameGeometry().size() != size()) {
+  if (!bFrameFitted && frameGeometry().size() != size()) {
     bFrameFitted = true;
     FitOuterSize();
   }

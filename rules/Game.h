@@ -24,6 +24,9 @@ public:
     // Index -1: the hero eats what lies under it, is drawn, and steps iHeroFrame when moving.
     // Index 0 to 3: that ghost is drawn. Used by the frames and by the window's Paint handler.
     void DrawActor(int16_t index);
+    // The Paint handler's part in the game: a paused game's actors are drawn again, the hero
+    // eating and stepping its frame as in every DrawActor.
+    void DrawPausedActors();
 
     // Maze loading. BuildGrid takes the layout's rows top to bottom (row 1 first) and sets the
     // maze's size, cells, junctions, pellet total and hero start; nothing else.

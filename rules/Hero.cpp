@@ -94,6 +94,16 @@ void Game::DrawActor(int16_t index)
     host.DrawActorPicture(state, state.Ghosts[index], index);
 }
 
+void Game::DrawPausedActors()
+{
+    if (!state.bPaused) {
+        return;
+    }
+    for (int16_t index = -1; index <= 3; ++index) {
+        DrawActor(index);
+    }
+}
+
 void Game::AwardExtraLife()
 {
     // One life per frame at most, so a score that jumps past several thresholds catches up later.

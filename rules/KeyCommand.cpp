@@ -27,4 +27,10 @@ KeyCommand HandleKeyDown(GameState& state, int16_t vkCode)
     return KeyCommand::None;
 }
 
+void HandleClose(GameState& state)
+{
+    state.bQuit = true;
+    state.bPaused = false;
+}
+
 }  // namespace chomper

@@ -1,6 +1,7 @@
 #include "GameWindowHost.h"
 
 #include "../graphics/SpriteGenerators.h"
+#include "Gamepads.h"
 #include "HighScores.h"
 #include "RuntimeServices.h"
 #include "Sound.h"
@@ -28,6 +29,8 @@ bool GameWindowHost::IsKeyHeld(int16_t vkCode)
 
 void GameWindowHost::PumpEvents()
 {
+    // Once a frame at least: the pads' keys join the window's own before the rules read them.
+    PollGamepads();
     pump.RunPending();
 }
 

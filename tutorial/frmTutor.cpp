@@ -31,6 +31,9 @@ constexpr int kClientHeight = 529;
 
 // The nearest installed face to the designed "MS Sans Serif".
 constexpr const char* kFontFamily = "DejaVu Sans";
+// The info box's face: narrower, the same line height, so that every code line and numbered
+// point of a step stays on one line.
+constexpr const char* kInfoFontFamily = "DejaVu Sans Condensed";
 constexpr double kInfoPoints = 9.75;
 constexpr double kControlPoints = 8.25;
 
@@ -45,9 +48,9 @@ constexpr std::array<std::pair<int, int>, 16> kDummyPlaces{{
 constexpr std::array kHideOrder{pNormal, pMask, pChomp0, pChomp1, pFang, pGhosts0, fraDummy,
                                 pBackgrnd, pMap};
 
-QFont SansFont(double points)
+QFont SansFont(double points, const char* family = kFontFamily)
 {
-    QFont font(kFontFamily);
+    QFont font(family);
     font.setPointSizeF(points);
     return font;
 }
@@ -105,7 +108,7 @@ frmTutor::frmTutor(QWidget* parent)
     txtInfo->setAcceptRichText(false);
     txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtInfo->setFont(SansFont(kInfoPoints));
+    txtInfo->setFont(SansFont(kInfoPoints, kInfoFontFamily));
     // A narrow margin leaves room for eight lines of text.
     txtInfo->document()->setDocumentMargin(2);
     txtInfo->setTabStopDistance(LabelColumn(QFontMetricsF(txtInfo->font())));

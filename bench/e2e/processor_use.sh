@@ -52,7 +52,7 @@ on_every_side wait_playing
 sleep 3  # past the start pause
 keys=(Left Up Right Down)
 on_every_side mark
-end=$((SECONDS + seconds))
+end=$((SECONDS + 2 * seconds))
 key_events=0
 while [ "$SECONDS" -lt "$end" ]; do
   for side in "${sides[@]}"; do on "$side" xdotool keydown "${keys[RANDOM % 4]}"; done
@@ -67,26 +67,27 @@ for side in "${sides[@]}"; do
 done
 # Twice the frame rate (a wake at the deadline, one more for the frame's own work) plus the key
 # presses and releases; the frame rate is 14 on the first level.
-results[playing,goal]="1.0 $(awk -v k=$key_events -v s="$seconds" 'BEGIN {printf "%.0f", 2 * 14 + k / s}')"
+results[playing,goal]="1.0 $(awk -v k=$key_events -v s="$seconds" 'BEGIN {printf "%.0f", 2 * 14 + k / (2 * s)}')"
 
-on_every_side press_game P
+on_every_side press_game p
 sleep 1
 measure paused 0.05 0
-on_every_side press_game P
+on_every_side press_game p
 on_every_side minimise
 sleep 1
 measure minimised 0.05 0
 
 printf '%-10s' "state"
-for side in "${sides[@]}"; do printf '  %-26s' "$side: % core, wake-ups/s"; done
+for side in "${sides[@]}"; do printf '  %-36s' "$side: % core (main thread), wake-ups/s"; done
 printf '  %s\n' "goal: % core, wake-ups/s"
 for state in launcher tutorial panel playing paused minimised; do
   printf '%-10s' "$state"
   for side in "${sides[@]}"; do
-    read -r percent wakeups _ rest <<<"${results[$state,$side]}"
-    printf '  %-26s' "$(printf '%6.3f %% %8.1f /s %s' "$percent" "$wakeups" "$rest")"
+    read -r percent wakeups _ main rest <<<"${results[$state,$side]}"
+    printf '  %-36s' "$(printf '%6.3f %% (%6.3f %%) %7.1f /s %s' "$percent" "$main" "$wakeups" "$rest")"
   done
   read -r percent wakeups <<<"${results[$state,goal]}"
   printf '  <= %s %%, about %s /s\n' "$percent" "$wakeups"
 done
-echo "each state measured for $seconds s; wake-ups are the main thread's voluntary context switches"
+echo "each state measured for $seconds s (playing for twice that); % core counts every thread of the"
+echo "program, wake-ups are its main thread's voluntary context switches"

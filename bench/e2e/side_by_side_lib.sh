@@ -54,26 +54,37 @@ on_every_side() {
   for side in "${sides[@]}"; do "$@" "$side"; done
 }
 
-# Counters of a process: processor time of all its threads in nanoseconds, and how often its main
-# thread has gone to sleep (its voluntary context switches), each sleep ending in a wake-up.
-processor_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ns += $1} END {printf "%d\n", ns}'; }
+# Counters of a process: the processor time of each of its threads ("TID NANOSECONDS" lines), and
+# how often its main thread has gone to sleep (its voluntary context switches), each sleep ending
+# in a wake-up.
+thread_processor_ns() {
+  local task
+  for task in /proc/"$1"/task/*; do echo "${task##*/} $(cut -d' ' -f1 "$task/schedstat" 2>/dev/null)"; done
+}
+# processor_ns_since MARK_FILE PID: the time the threads used since the file's counts were taken;
+# a thread started since counts whole, one ended since (the toolkit's pool retires idle ones)
+# loses only what it used after the mark.
+processor_ns_since() {
+  thread_processor_ns "$2" | awk 'NR == FNR {start[$1] = $2; next} NF == 2 {ns += $2 - start[$1]} END {printf "%d\n", ns}' "$1" -
+}
 main_thread_sleeps() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$1/task/$1/status"; }
 # The steady clock the frame log counts in, in microseconds.
 monotonic_us() { python3 -c 'import time; print(time.monotonic_ns() // 1000)'; }
 
-declare -A mark_ns mark_sleeps mark_us
+declare -A mark_sleeps mark_us
 # mark SIDE: notes the counters of that side's program now; use SIDE then tells their rate since.
 mark() {
-  mark_ns[$1]="$(processor_ns "${side_pid[$1]}")"
+  thread_processor_ns "${side_pid[$1]}" >"$e2e_tmp/$1/mark"
   mark_sleeps[$1]="$(main_thread_sleeps "${side_pid[$1]}")"
   mark_us[$1]="$(monotonic_us)"
 }
-# use SIDE: "PERCENT_OF_A_CORE WAKEUPS_PER_SECOND SECONDS" since the side's mark.
+# use SIDE: "PERCENT_OF_A_CORE WAKEUPS_PER_SECOND SECONDS MAIN_THREAD_PERCENT" since the side's mark.
 use() {
-  local ns sleeps us
-  ns="$(processor_ns "${side_pid[$1]}")"
-  sleeps="$(main_thread_sleeps "${side_pid[$1]}")"
+  local pid="${side_pid[$1]}" ns main_ns sleeps us
+  ns="$(processor_ns_since "$e2e_tmp/$1/mark" "$pid")"
+  main_ns=$(($(cut -d' ' -f1 "/proc/$pid/task/$pid/schedstat") - $(awk -v t="$pid" '$1 == t {print $2}' "$e2e_tmp/$1/mark")))
+  sleeps="$(main_thread_sleeps "$pid")"
   us="$(monotonic_us)"
-  awk -v ns=$((ns - mark_ns[$1])) -v n=$((sleeps - mark_sleeps[$1])) -v us=$((us - mark_us[$1])) \
-    'BEGIN {printf "%.3f %.1f %.1f\n", ns / 10 / us, n * 1e6 / us, us / 1e6}'
+  awk -v ns="$ns" -v main="$main_ns" -v n=$((sleeps - mark_sleeps[$1])) -v us=$((us - mark_us[$1])) \
+    'BEGIN {printf "%.3f %.1f %.1f %.3f\n", ns / 10 / us, n * 1e6 / us, us / 1e6, main / 10 / us}'
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -125,6 +126,17 @@ TEST(frmMainTest, EachChompmasterClickOpensAnIndependentGameWindow) {
   for (frmChomper* game : games) game->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(GameWindows().empty());
+}
+
+TEST(frmMainTest, ALauncherClosedByTheUserIsDeletedCleanly) {
+  // As the program shows it: deleted once closed. The sanitizer build sees any read of it after.
+  QPointer<frmMain> form = new frmMain;
+  form->setAttribute(Qt::WA_DeleteOnClose);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  EXPECT_TRUE(form->close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(form.isNull());
 }
 
 TEST(frmMainTest, TutorialIsModalOnStepOne) {

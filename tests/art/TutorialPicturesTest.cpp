@@ -48,6 +48,24 @@ TEST(TutorialPictures, NormalAndMaskAreTheClosingHeroOnBlackAndItsMask) {
     EXPECT_GT(Differences(hero, Decode("pChomp0")), 0);
 }
 
+// Background inside the disc the hero fills: the mouth.
+int MouthPixels(const QImage& hero) {
+    int mouth = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            mouth += (x - 15) * (x - 15) + (y - 15) * (y - 15) <= 13 * 13 && At(hero, x, y) == kWhite;
+    return mouth;
+}
+
+TEST(TutorialPictures, ClosingMouthIsClearlyNarrowerThanTheOpeningOne) {
+    const QImage closing = Decode("frmTutor/pChomp0");
+    const QImage opening = Decode("pChomp1");
+    ASSERT_FALSE(closing.isNull());
+    ASSERT_FALSE(opening.isNull());
+    EXPECT_GT(MouthPixels(closing), 0);
+    EXPECT_LT(2 * MouthPixels(closing), MouthPixels(opening));
+}
+
 TEST(TutorialPictures, DummiesAreTheGeneratedSet) {
     const QImage closing = Decode("frmTutor/pChomp0");
     const QImage opening = Decode("pChomp1");
@@ -113,6 +131,24 @@ TEST(TutorialPictures, BackgroundIsGreenSpeckleOverALetteredWhiteStrip) {
             }
         }
     EXPECT_GT(blue, 100) << "the word is lettered";
+
+    // Soft clumps, not single-pixel noise: most neighbours share a pixel's colour, and hardly a
+    // pixel stands alone.
+    int alike = 0, pairs = 0, alone = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            int same = 0, neighbours = 0;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                if (x + dx < 0 || x + dx > 63 || y + dy < 0 || y + dy > 63) continue;
+                ++neighbours;
+                same += At(background, x + dx, y + dy) == At(background, x, y);
+            }
+            alike += same;
+            pairs += neighbours;
+            alone += same == 0;
+        }
+    EXPECT_GT(alike, pairs * 3 / 4);
+    EXPECT_LT(alone, 64 * 64 / 100);
 }
 
 }  // namespace

@@ -29,27 +29,34 @@ wait_for 10 caption_is_start || fail "caption after Start: '$(caption)'"
 read -r cx cy < <(client_origin "$form")
 read -r width height < <(client_size "$form")
 [ "$width" = 768 ] && [ "$height" = 576 ] || fail "client area ${width} x ${height}, not 768 x 576"
-sleep 2.5  # the start pause (the start sound with dummy audio) ends, then the frames run
-screenshot "$e2e_tmp/game.png"
-colours="$(distinct_colours "$e2e_tmp/game.png" 768 576 "$cx" "$cy")"
-[ "$colours" -gt 8 ] || fail "the maze shows only $colours colours"
+maze_drawn() {
+  screenshot "$e2e_tmp/game.png"
+  [ "$(distinct_colours "$e2e_tmp/game.png" 768 576 "$cx" "$cy")" -gt 8 ]
+}
+wait_for 10 maze_drawn ||
+  fail "the maze shows only $(distinct_colours "$e2e_tmp/game.png" 768 576 "$cx" "$cy") colours"
 wall_colours="$(distinct_colours "$e2e_tmp/game.png" 32 32 "$cx" "$cy")"
 [ "$wall_colours" -gt 1 ] || fail "the top-left wall cell is flat"
 
-score() { caption | sed -n 's/.*Score: //p' | tr -d ,; }
-score_above() { [ "$(score)" -gt "$1" ]; }
+score() { score_of "$form"; }
 still_caption() { [[ "$(caption)" =~ ^$caption_regex$ ]]; }
 
-# Left from the start cell runs along a corridor of seven pellets.
-hold "$form" Left 0.3
-wait_for 5 score_above 0 || fail "the score did not rise: '$(caption)'"
+# Left from the start cell runs along a corridor of seven pellets, once the start pause is over.
+steer_until_scoring "$form" Left || fail "the score did not rise: '$(caption)'"
 press "$form" p
-sleep 0.2
+# Paused once the score stands still; then it must stay so.
+score_stands() {
+  local before
+  before="$(score)"
+  sleep 0.5
+  [ "$(score)" = "$before" ]
+}
+wait_for 10 score_stands || fail "the score kept moving after P: '$(caption)'"
 paused_score="$(score)"
 sleep 1
 [ "$(score)" = "$paused_score" ] || fail "the score moved while paused: $paused_score then $(score)"
 press "$form" p
-wait_for 5 score_above "$paused_score" || fail "the game did not resume: '$(caption)'"
+wait_for 5 score_above "$form" "$paused_score" || fail "the game did not resume: '$(caption)'"
 still_caption || fail "caption lost its form: '$(caption)'"
 
 press "$form" F1

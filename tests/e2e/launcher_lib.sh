@@ -9,7 +9,8 @@ chomper_button=(348 104)
 
 # click WINDOW X Y: raises the window and clicks at that point of its client area.
 click() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
+  wait_settled "$1"
+  focus "$1"
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
@@ -69,7 +70,7 @@ shot() {
 # hold WINDOW KEY: holds the key down for a few frames; the game reads the arrows' state once a
 # frame, so a tap shorter than a frame may pass unseen.
 hold() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
+  focus "$1"
   xdotool keydown "$2"
   sleep 0.3
   xdotool keyup "$2"
@@ -90,8 +91,14 @@ steer_until_scoring() {
 # parent window may stay undrawn until it is moved (plain Qt boxes do the same there), so the box
 # is moved to the screen's corner first.
 shot_window() {
-  xdotool windowmove "$2" 0 0
-  sleep 0.5
+  local box="$2" before
+  before="$(geometry_of "$box")"
+  xdotool windowmove "$box" 0 0
+  moved_away() { [ "$(geometry_of "$box")" != "$before" ]; }
+  wait_for 5 moved_away || true  # a box already in the corner stays where it is
+  wait_settled "$box"
+  drawn() { [ "$(xwd -id "$box" -silent | convert xwd:- -format '%k' info:)" -gt 1 ]; }
+  wait_for 5 drawn || fail "the box $box stayed undrawn"
   xwd -id "$2" -silent | convert xwd:- "png:$e2e_tmp/$1.png"
   if [ -n "${E2E_SHOTS:-}" ]; then
     mkdir -p "$E2E_SHOTS"

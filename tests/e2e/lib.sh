@@ -71,12 +71,47 @@ window_named() {
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
 }
 
-# wait_window REGEX [SECONDS]: prints the window's id once it shows.
+# geometry_of WINDOW: "X Y WIDTH HEIGHT" of the client area on the screen, empty unless viewable.
+geometry_of() {
+  xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+    /^ *Width:/{w=$NF} /^ *Height:/{h=$NF} /Map State: IsViewable/{v=1} END{if (v) print x, y, w, h}'
+}
+
+# wait_settled WINDOW [SECONDS]: until the window is viewable and has kept its place and size
+# over three looks 0.1 s apart (the window manager's frame and the program's own centring
+# move a window after it first shows), so that a click at a point of it lands there.
+wait_settled() {
+  local deadline=$((SECONDS + ${2:-10})) last="" now same=0
+  while [ "$same" -lt 2 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "window $1 did not settle: '$last'"
+    sleep 0.1
+    now="$(geometry_of "$1")"
+    if [ -n "$now" ] && [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; fi
+    last="$now"
+  done
+}
+
+# wait_window REGEX [SECONDS]: prints the window's id once it shows and has settled.
 wait_window() {
   local wid
   wait_for "${2:-10}" window_named "$1" || fail "no window named '$1'"
   wid="$(window_named "$1")"
+  wait_settled "$wid" "${2:-10}"
   echo "$wid"
+}
+
+# has_focus WINDOW: the window holds the keyboard focus.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# focus WINDOW: raises the window and waits until it holds the keyboard focus, so that the keys
+# that follow go to it and not to a window that had it a moment ago.
+focus() {
+  local deadline=$((SECONDS + 10))
+  until has_focus "$1"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "window $1 did not get the focus (it is at $(xdotool getwindowfocus))"
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true
+    has_focus "$1" || sleep 0.1
+  done
 }
 
 no_window_named() { ! window_named "$1"; }
@@ -85,7 +120,7 @@ no_window_named() { ! window_named "$1"; }
 press() {
   local wid="$1"
   shift
-  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || xdotool windowfocus --sync "$wid"
+  focus "$wid"
   xdotool key --delay 50 "$@"
 }
 
@@ -117,7 +152,7 @@ client_size() {
 
 # hold WINDOW KEY SECONDS: keeps the key down that long, so that the game's frames see it held.
 hold() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  focus "$1"
   xdotool keydown "$2"
   sleep "$3"
   xdotool keyup "$2"

@@ -11,8 +11,9 @@ open_from_launcher
 
 help="$(wait_window "Chomper-Valdoro" 15)"
 press "$help" Return
+wait_for 5 no_window_named "Chomper-Valdoro" || fail "the help box stayed open"
 form="$(wait_window "ChomperValdoro")"
-sleep 0.5
+focus "$form"
 screenshot "$e2e_tmp/panel.png"
 read -r cx cy < <(client_origin "$form")
 # optMazeSize(0) and (1) lie at (24, 24) and (24, 48) in fraMazeSize, which lies at (48, 176);
@@ -26,12 +27,13 @@ large_dark="$(dark_pixels "$e2e_tmp/panel.png" 260 13 $((cx + 92)) $((cy + 224))
 xdotool mousemove $((cx + 216)) $((cy + 340)) click 1
 caption_running() { [[ "$(xdotool getwindowname "$form")" == "Chomper-Valdoro "* ]]; }
 wait_for 10 caption_running || fail "the game did not start"
-sleep 3
+steer_until_scoring "$form" Left || fail "the game does not run: '$(title_of "$form")'"
 # Closed from the taskbar while minimised: the game must not keep waiting for a restore.
 xdotool windowminimize "$form"
 unmapped() { xwininfo -id "$form" | grep -q IsUnMapped; }
 wait_for 5 unmapped || fail "the window did not minimise"
-sleep 1  # the program learns of it from the window manager's state
+hidden() { xprop -id "$form" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+wait_for 5 hidden || fail "the window manager did not mark the window hidden"
 wmctrl -i -c "$form"
 wait_for 10 gone "$form" || fail "the game window stayed after its close"
 close_window "$launcher"

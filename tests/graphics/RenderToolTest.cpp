@@ -31,26 +31,36 @@ ToolRun RenderTool(const QStringList& args) {
 
 Surface Png(const QString& path) { return SurfaceFromImage(QImage(path)); }
 
-TEST(RenderTool, BadArgumentsGiveTheUsageLineAndExitCodeTwo) {
-    const QStringList cases[] = {
-        {},
-        {"--pictures"},
-        {"--pictures", "a", "--sheets", "b"},
-        {"--pictures", "a", "--graphics", "alt"},
-        {"--sheets", "a", "--graphics", "fancy"},
-        {"--sheets", "a", "--maze", "large"},
-        {"--scene", "a.png", "--maze", "huge"},
-        {"--scene", "a.png", "--level", "0"},
-        {"--scene", "a.png", "--level", "6"},
-        {"--scene", "a.png", "--level", "1", "--level", "2"},
-        {"--icons", "a", "--level", "2"},
-        {"--frames", "a"},
+TEST(RenderTool, BadArgumentsSayWhatIsWrongThenGiveTheUsageLineAndExitCodeTwo) {
+    const struct {
+        QStringList args;
+        const char* problem;
+    } cases[] = {
+        {{}, "nothing to do: --pictures, --sheets, --scene or --icons is needed"},
+        {{"--pictures"}, "missing value for --pictures"},
+        {{"--pictures", ""}, "missing value for --pictures"},
+        {{"--pictures", "a", "--sheets", "b"}, "--pictures and --sheets do not go together"},
+        {{"--pictures", "a", "--graphics", "alt"}, "--graphics does not go with --pictures"},
+        {{"--sheets", "a", "--graphics", "fancy"}, "--graphics must be normal, evil or alt, not fancy"},
+        {{"--sheets", "a", "--maze", "large"}, "--maze does not go with --sheets"},
+        {{"--scene", "a.png", "--maze", "huge"}, "--maze must be small or large, not huge"},
+        {{"--scene", "a.png", "--level", "0"}, "--level must be 1 to 5, not 0"},
+        {{"--scene", "a.png", "--level", "6"}, "--level must be 1 to 5, not 6"},
+        {{"--scene", "a.png", "--level", "1", "--level", "2"}, "--level is given twice"},
+        {{"--icons", "a", "--level", "2"}, "--level does not go with --icons"},
+        {{"--frames", "a"}, "unknown option --frames"},
+        {{"--scene", "a.png", "--frames", "a"}, "unknown option --frames"},
+        {{"--level", "3"}, "nothing to do: --pictures, --sheets, --scene or --icons is needed"},
     };
-    for (const QStringList& args : cases) {
-        SCOPED_TRACE(args.join(' ').toStdString());
-        const ToolRun run = RenderTool(args);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const ToolRun run = RenderTool(c.args);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.stderrText.startsWith("usage: chomper-render")) << run.stderrText.toStdString();
+        const QStringList lines = run.stderrText.split('\n');
+        ASSERT_EQ(lines.size(), 3) << run.stderrText.toStdString();
+        EXPECT_EQ(lines[0], QString("chomper-render: ") + c.problem);
+        EXPECT_TRUE(lines[1].startsWith("usage: chomper-render")) << run.stderrText.toStdString();
+        EXPECT_EQ(lines[2], "");
     }
 }
 
@@ -95,7 +105,8 @@ TEST(RenderTool, IconsAreWrittenAtEveryDrawnSizeWithTransparentCorners) {
         const QImage icon(dir.filePath(name));
         ASSERT_EQ(icon.size(), QSize(size, size));
         EXPECT_EQ(icon, IconImage(size).convertToFormat(icon.format()));
-        for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+        const int last = size - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
             EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << corner.x() << "," << corner.y();
         EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
     }

@@ -5,6 +5,7 @@
 
 #include "Replay.h"
 #include "ScriptedHost.h"
+#include "rules/GameResult.h"
 #include "rules/Measures.h"
 
 namespace chomper::test {
@@ -116,7 +117,7 @@ TEST(GameFlow, EscapeDuringTheStartPauseEndsTheGameWithoutAHighScoreCheck)
     EXPECT_TRUE(EventsOf(game, "highscore").empty());
     EXPECT_TRUE(EventsOf(game, "message").empty());
     EXPECT_EQ(game.trace.back(), R"({"ev":"close"})");
-    EXPECT_EQ(replay::ResultOf(game.end), "quit");
+    EXPECT_EQ(ResultOf(game.end), "quit");
 }
 
 TEST(GameFlow, ALostLifeRestartsTheLevelKeepingWhatWasEaten)
@@ -192,7 +193,7 @@ TEST(GameFlow, AWonGameRunsFourteenToEighteenFramesPerSecondThenCongratulatesOnc
     options.lSeed = kWinningSeed;
     options.bLargeMaze = true;
     const WholeGame game = Play(options);
-    ASSERT_EQ(replay::ResultOf(game.end), "won") << "the autopilot no longer wins with this seed";
+    ASSERT_EQ(ResultOf(game.end), "won") << "the autopilot no longer wins with this seed";
 
     const std::vector<std::string> tail(game.trace.end() - 3, game.trace.end());
     EXPECT_EQ(tail[0], R"({"ev":"message","title":"Chomper-Valdoro","text":"Congratulations! You defeated Chomper-Valdoro!"})");
@@ -226,7 +227,7 @@ TEST(GameFlow, AWonGameRunsFourteenToEighteenFramesPerSecondThenCongratulatesOnc
 TEST(GameFlow, LosingTheLastLifeWithSoundOffEndsWithoutAPauseThenChecksTheScore)
 {
     const WholeGame game = Play({});
-    ASSERT_EQ(replay::ResultOf(game.end), "lost");
+    ASSERT_EQ(ResultOf(game.end), "lost");
     const size_t last = IndexOfStatus(game, game.statuses.size() - 1);
     EXPECT_TRUE(game.statuses.back().state.bLifeLost);
     EXPECT_EQ(game.statuses.back().state.iLives, 0);
@@ -251,7 +252,7 @@ TEST(GameFlow, WithSoundOnEverySilentPauseIsASoundPlayedToItsEnd)
     EXPECT_EQ(count(R"({"ev":"sound","file":"Data1.dat","wait":true})"), static_cast<long>(runs));
     EXPECT_EQ(count(R"({"ev":"sound","file":"Data3.dat","wait":true})"), caught);
     EXPECT_GT(count(R"({"ev":"sound","file":"Data2.dat","wait":false})"), 200);
-    EXPECT_EQ(replay::ResultOf(game.end), "lost");
+    EXPECT_EQ(ResultOf(game.end), "lost");
 }
 
 TEST(GameFlow, APauseStopsTheFramesAndTheFirstFrameAfterItIsTimedFromItsEnd)
@@ -272,7 +273,7 @@ TEST(GameFlow, APauseStopsTheFramesAndTheFirstFrameAfterItIsTimedFromItsEnd)
     EXPECT_NEAR(static_cast<double>(around[1] - around[0]), 71.0, 2.0);
     EXPECT_TRUE(game.end.bQuit);
     EXPECT_FALSE(game.end.bPaused);  // Escape resumed the game as it ended it
-    EXPECT_EQ(replay::ResultOf(game.end), "quit");
+    EXPECT_EQ(ResultOf(game.end), "quit");
     EXPECT_TRUE(EventsOf(game, "highscore").empty());
 }
 

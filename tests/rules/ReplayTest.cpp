@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "Replay.h"
@@ -87,11 +88,36 @@ TEST(KeyScript, ABadLineIsNamedByItsNumber)
         {"10 Up\n", "1: expected \"MS KEY down\" or \"MS KEY up\", got \"10 Up\""},
         {"10 Up down now\n", "1: expected \"MS KEY down\" or \"MS KEY up\", got \"10 Up down now\""},
         {"-3 Up down\n", "1: time is not a whole number of milliseconds: -3"},
+        {"10 Up\x01 down\n", "1: unknown key Up\\x01 (Up Down Left Right Escape P Pause F1 F3)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         std::string error;
         EXPECT_FALSE(ParseKeyScript(c.text, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(KeyScript, ALineLongerThanTheBoundIsAnErrorQuotingItsStartOnly)
+{
+    std::string nulsShown;  // NUL bytes are shown as \x00
+    for (int i = 0; i < 40; ++i) {
+        nulsShown += "\\x00";
+    }
+    const struct {
+        std::string text;
+        std::string error;  // empty: the script reads
+    } cases[] = {
+        {"10 Up down" + std::string(kMaxKeyScriptLine - 10, ' ') + "\n", ""},
+        {"10 Up down\n" + std::string(kMaxKeyScriptLine + 1, 'x'),
+         "2: line longer than 200 characters: \"" + std::string(40, 'x') + "\"..."},
+        {std::string(5000, '\0'), "1: line longer than 200 characters: \"" + nulsShown + "\"..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::string error;
+        const auto keys = ParseKeyScript(c.text, error);
+        EXPECT_EQ(keys.has_value(), c.error.empty());
         EXPECT_EQ(error, c.error);
     }
 }
@@ -242,6 +268,24 @@ TEST(ReplayBinary, BadOptionsAndFilesGiveOneLineAndExitCodeTwo)
         EXPECT_TRUE(run.out.empty());
     }
     std::filesystem::remove(script);
+}
+
+TEST(ReplayBinary, AGigabyteOfNulBytesFailsOnItsFirstLineWithoutBeingHeldWhole)
+{
+    const std::filesystem::path script =
+        std::filesystem::temp_directory_path() / ("chomper-replay-nuls-" + std::to_string(getpid()) + ".txt");
+    std::ofstream{script};
+    std::filesystem::resize_file(script, std::uintmax_t{1} << 30);  // sparse: no disk space taken
+    const BinaryRun run = RunBinary("--keys " + script.string());
+    std::filesystem::remove(script);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.rfind("chomper-replay: " + script.string() + ":1: line longer than 200 characters: \"", 0), 0u)
+        << run.err.substr(0, 300);
+    EXPECT_LT(run.err.size(), 300u);
+    // The largest child so far, this test's shell and the tool among them.
+    rusage children{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
+    EXPECT_LT(children.ru_maxrss, 256 * 1024) << "kB at the peak";
 }
 
 TEST(ReplayBinary, AnEmptyKeyScriptIsNoKeysAtAll)

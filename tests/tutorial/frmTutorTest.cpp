@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -333,6 +334,16 @@ TEST(frmTutor, ShowsTheQuotedTextsExactly)
     }
 }
 
+// A line the text sets apart from the prose, which reads wrong when it wraps: a code line, a
+// line of a block of declaration or code lines, a numbered point.
+bool IsSetApart(const QTextBlock& line)
+{
+    const auto partOfBlock = [](const QTextBlock& next) { return next.isValid() && !next.text().isEmpty(); };
+    static const QRegularExpression numbered("^[0-9]+\\) ");
+    return line.text().startsWith("BitBlt ") || numbered.match(line.text()).hasMatch() ||
+           partOfBlock(line.previous()) || partOfBlock(line.next());
+}
+
 TEST(frmTutor, EveryStepTextFitsItsBoxUnclipped)
 {
     frmTutor tutor;
@@ -347,6 +358,9 @@ TEST(frmTutor, EveryStepTextFitsItsBoxUnclipped)
         EXPECT_FALSE(box->toPlainText().contains('\r'));
         // A code line keeps its label beside it, a visible gap behind the code, in one column.
         for (QTextBlock line = box->document()->begin(); line.isValid(); line = line.next()) {
+            if (IsSetApart(line)) {
+                EXPECT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
+            }
             const int tab = static_cast<int>(line.text().indexOf('\t'));
             if (tab < 0)
                 continue;

@@ -2,8 +2,23 @@
 
 #include <cstddef>
 #include <map>
+#include <utility>
 
 namespace chomper {
+
+namespace {
+
+const char* ModeFlag(RenderMode mode) {
+    switch (mode) {
+    case RenderMode::Pictures: return "--pictures";
+    case RenderMode::Sheets: return "--sheets";
+    case RenderMode::Scene: return "--scene";
+    case RenderMode::Icons: return "--icons";
+    }
+    return "";
+}
+
+}  // namespace
 
 std::string RenderHelpText() {
     return std::string(kRenderUsage) +
@@ -23,7 +38,11 @@ std::string RenderHelpText() {
 
 std::string RenderVersionText() { return "chomper-render " CHOMPER_VERSION "\n"; }
 
-std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args) {
+std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args, std::string& error) {
+    const auto fail = [&](std::string problem) {
+        error = std::move(problem);
+        return std::nullopt;
+    };
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "--version")) {
         RenderOptions options;
         options.bShowHelp = args[0] == "--help";
@@ -32,8 +51,11 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
     }
     std::map<std::string, std::string> given;
     for (std::size_t i = 0; i < args.size(); i += 2) {
-        if (i + 1 >= args.size() || args[i + 1].empty() || !given.emplace(args[i], args[i + 1]).second) {
-            return std::nullopt;
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            return fail("missing value for " + args[i]);
+        }
+        if (!given.emplace(args[i], args[i + 1]).second) {
+            return fail(args[i] + " is given twice");
         }
     }
     static const std::map<std::string, RenderMode> kModes{
@@ -43,40 +65,57 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
     int modes = 0;
     for (const auto& [flag, mode] : kModes) {
         if (auto it = given.find(flag); it != given.end()) {
+            if (modes > 0) {
+                return fail(std::string(ModeFlag(options.mode)) + " and " + flag + " do not go together");
+            }
             options.mode = mode;
             options.sTarget = it->second;
             given.erase(it);
             ++modes;
         }
     }
-    if (modes != 1) {
-        return std::nullopt;
-    }
-    if (auto it = given.find("--graphics"); it != given.end() && options.mode != RenderMode::Pictures &&
-                                                       options.mode != RenderMode::Icons) {
-        if (it->second != "normal" && it->second != "evil" && it->second != "alt") {
+    const auto optionFor = [&](const char* flag, bool bFits) -> std::optional<std::string> {
+        auto it = given.find(flag);
+        if (it == given.end() || !bFits) {
             return std::nullopt;
         }
-        options.bAltGraphics = it->second == "alt";
-        options.bEvilGraphics = it->second == "evil";
+        std::string value = it->second;
         given.erase(it);
-    }
-    if (auto it = given.find("--maze"); it != given.end() && options.mode == RenderMode::Scene) {
-        if (it->second != "small" && it->second != "large") {
-            return std::nullopt;
+        return value;
+    };
+    const auto isModeOption = [](const std::string& flag) {
+        return flag == "--graphics" || flag == "--maze" || flag == "--level";
+    };
+    for (const auto& [flag, value] : given) {
+        if (!isModeOption(flag)) {
+            return fail("unknown option " + flag);
         }
-        options.bLargeMaze = it->second == "large";
-        given.erase(it);
     }
-    if (auto it = given.find("--level"); it != given.end() && options.mode == RenderMode::Scene) {
-        if (it->second.size() != 1 || it->second[0] < '1' || it->second[0] > '5') {
-            return std::nullopt;
+    if (modes == 0) {
+        return fail("nothing to do: --pictures, --sheets, --scene or --icons is needed");
+    }
+    const bool bDrawsSprites = options.mode == RenderMode::Sheets || options.mode == RenderMode::Scene;
+    if (const auto graphics = optionFor("--graphics", bDrawsSprites)) {
+        if (*graphics != "normal" && *graphics != "evil" && *graphics != "alt") {
+            return fail("--graphics must be normal, evil or alt, not " + *graphics);
         }
-        options.iLevel = static_cast<int16_t>(it->second[0] - '0');
-        given.erase(it);
+        options.bAltGraphics = *graphics == "alt";
+        options.bEvilGraphics = *graphics == "evil";
+    }
+    if (const auto maze = optionFor("--maze", options.mode == RenderMode::Scene)) {
+        if (*maze != "small" && *maze != "large") {
+            return fail("--maze must be small or large, not " + *maze);
+        }
+        options.bLargeMaze = *maze == "large";
+    }
+    if (const auto level = optionFor("--level", options.mode == RenderMode::Scene)) {
+        if (level->size() != 1 || (*level)[0] < '1' || (*level)[0] > '5') {
+            return fail("--level must be 1 to 5, not " + *level);
+        }
+        options.iLevel = static_cast<int16_t>((*level)[0] - '0');
     }
     if (!given.empty()) {
-        return std::nullopt;  // an unknown option, or one that does not go with the mode
+        return fail(given.begin()->first + " does not go with " + ModeFlag(options.mode));
     }
     return options;
 }

@@ -29,7 +29,8 @@ inline constexpr const char* kRenderUsage =
 std::string RenderHelpText();
 std::string RenderVersionText();
 
-// Nothing when the arguments (without the program's name) are not a valid command line.
-std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args);
+// Nothing, with error saying what is wrong, when the arguments (without the program's name) are
+// not a valid command line.
+std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args, std::string& error);
 
 }  // namespace chomper

@@ -30,12 +30,8 @@ bool HeadlessHost::IsKeyHeld(int16_t vkCode)
 {
     bool down = false;
     if (setup.bAutopilot && IsArrow(vkCode)) {
-        // Up is the first key a frame reads: the choice for the whole frame is made then.
-        if (vkCode == vk::Up) {
-            assert(game != nullptr);
-            autopilotArrow = autopilot.ChooseArrow(*game);
-        }
-        down = vkCode == autopilotArrow;
+        assert(game != nullptr);
+        down = autopilot.HoldsArrow(*game, vkCode);
     } else {
         down = held[static_cast<uint8_t>(vkCode)];
     }
@@ -58,8 +54,16 @@ void HeadlessHost::Deliver(const ScriptedKey& key)
     if (!key.bDown) {
         return;
     }
+    if (windowEvents != nullptr) {
+        windowEvents->KeyDown(key.vkCode);
+    }
+    RunKeyCommand(key.vkCode);
+}
+
+void HeadlessHost::RunKeyCommand(int16_t vkCode)
+{
     assert(game != nullptr);
-    switch (HandleKeyDown(*game, key.vkCode)) {
+    switch (HandleKeyDown(*game, vkCode)) {
     case KeyCommand::ShowHelp: trace.Line("help").End(); break;
     case KeyCommand::ShowHighScores: trace.Line("scores").End(); break;
     case KeyCommand::None: break;

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Autopilot.h"
 #include "KeyScript.h"
 #include "TraceWriter.h"
+#include "record/Autopilot.h"
+#include "record/WindowEvents.h"
 #include "rules/Host.h"
 
 namespace chomper::replay {
@@ -30,6 +31,8 @@ public:
 
     // The game whose state the key commands change and the autopilot reads.
     void Attach(GameState& state);
+    // A recording that hears of every key press the pumps deliver.
+    void ReportEventsTo(record::WindowEvents* events) { windowEvents = events; }
     // Simulated milliseconds since the start, modulo 2^32.
     uint32_t ElapsedMs() const { return static_cast<uint32_t>(lElapsed); }
 
@@ -57,6 +60,11 @@ public:
     void OnMazeLoaded(const GameState& state) override;
 
 protected:
+    // The window's key commands for a key pressed, with their trace lines.
+    void RunKeyCommand(int16_t vkCode);
+    void SetElapsedMs(uint32_t lMs) { lElapsed = lMs; }
+    GameState* Attached() const { return game; }
+
     TraceWriter& trace;
 
 private:
@@ -64,11 +72,11 @@ private:
 
     HeadlessSetup setup;
     GameState* game = nullptr;
+    record::WindowEvents* windowEvents = nullptr;
     uint64_t lElapsed = 0;
     std::size_t nextKey = 0;
     std::array<bool, 256> held{};
     Autopilot autopilot;
-    int16_t autopilotArrow = 0;
     std::mt19937 random;
 };
 

@@ -45,6 +45,54 @@ std::optional<uint32_t> WholeNumber(std::string_view text)
     return value;
 }
 
+enum class LineRead { Line, TooLong, End };
+
+// The next line without its newline. A line that runs on past the bound stops being read there,
+// so that a file without newlines is never held whole.
+LineRead ReadLine(std::istream& in, std::string& line)
+{
+    line.clear();
+    bool bAny = false;
+    char c = 0;
+    while (in.get(c)) {
+        bAny = true;
+        if (c == '\n') {
+            return LineRead::Line;
+        }
+        if (line.size() == kMaxKeyScriptLine) {
+            return LineRead::TooLong;
+        }
+        line.push_back(c);
+    }
+    return bAny ? LineRead::Line : LineRead::End;
+}
+
+// Script text as a message may show it: bytes outside printable ASCII as \xNN.
+std::string Printable(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f) {
+            shown.push_back(c);
+        } else {
+            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+        }
+    }
+    return shown;
+}
+
+// A line in quotes, cut to a short prefix when it is long.
+std::string Quoted(std::string_view line)
+{
+    constexpr std::size_t kShown = 40;
+    if (line.size() <= kShown) {
+        return "\"" + Printable(line) + "\"";
+    }
+    return "\"" + Printable(line.substr(0, kShown)) + "\"...";
+}
+
 }  // namespace
 
 std::string_view KeyName(int16_t vkCode)
@@ -57,18 +105,20 @@ std::string_view KeyName(int16_t vkCode)
     return {};
 }
 
-std::optional<std::vector<ScriptedKey>> ParseKeyScript(std::string_view text, std::string& error)
+std::optional<std::vector<ScriptedKey>> ParseKeyScript(std::istream& in, std::string& error)
 {
     std::vector<ScriptedKey> events;
-    std::istringstream lines{std::string(text)};
     std::string line;
     int lineNumber = 0;
     const auto fail = [&](const std::string& problem) {
         error = std::to_string(lineNumber) + ": " + problem;
         return std::nullopt;
     };
-    while (std::getline(lines, line)) {
+    for (LineRead read = ReadLine(in, line); read != LineRead::End; read = ReadLine(in, line)) {
         ++lineNumber;
+        if (read == LineRead::TooLong) {
+            return fail("line longer than " + std::to_string(kMaxKeyScriptLine) + " characters: " + Quoted(line));
+        }
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
@@ -78,25 +128,34 @@ std::optional<std::vector<ScriptedKey>> ParseKeyScript(std::string_view text, st
             continue;
         }
         if (!(words >> name >> state) || (words >> extra)) {
-            return fail("expected \"MS KEY down\" or \"MS KEY up\", got \"" + line + "\"");
+            return fail("expected \"MS KEY down\" or \"MS KEY up\", got " + Quoted(line));
         }
         const auto lMs = WholeNumber(ms);
         if (!lMs) {
-            return fail("time is not a whole number of milliseconds: " + ms);
+            return fail("time is not a whole number of milliseconds: " + Printable(ms));
         }
         if (!events.empty() && *lMs < events.back().lMs) {
             return fail("time " + ms + " is earlier than the line before");
         }
         const auto vkCode = KeyCode(name);
         if (!vkCode) {
-            return fail("unknown key " + name + " (Up Down Left Right Escape P Pause F1 F3)");
+            return fail("unknown key " + Printable(name) + " (Up Down Left Right Escape P Pause F1 F3)");
         }
         if (state != "down" && state != "up") {
-            return fail("expected down or up, got " + state);
+            return fail("expected down or up, got " + Printable(state));
         }
         events.push_back({*lMs, *vkCode, state == "down"});
     }
+    if (in.bad()) {
+        return fail("the file could not be read further");
+    }
     return events;
+}
+
+std::optional<std::vector<ScriptedKey>> ParseKeyScript(std::string_view text, std::string& error)
+{
+    std::istringstream in{std::string(text)};
+    return ParseKeyScript(in, error);
 }
 
 }  // namespace chomper::replay

@@ -2,19 +2,9 @@
 
 #include "HeadlessHost.h"
 #include "rules/Game.h"
+#include "rules/GameResult.h"
 
 namespace chomper::replay {
-
-std::string ResultOf(const GameState& state)
-{
-    if (state.iLevel > 5) {
-        return "won";
-    }
-    if (state.bLifeLost && state.iLives == 0) {
-        return "lost";
-    }
-    return "quit";
-}
 
 std::vector<ScriptedKey> KeysToDeliver(const ReplayOptions& options, const std::vector<ScriptedKey>& script)
 {
@@ -44,8 +34,13 @@ void RunReplay(const ReplayOptions& options, const std::vector<ScriptedKey>& scr
     state.bEvilGraphics = false;
     host.Attach(state);
     game.PlayGame();
+    TraceEnd(trace, host.ElapsedMs(), state);
+}
+
+void TraceEnd(TraceWriter& trace, uint32_t lMs, const GameState& state)
+{
     trace.Line("end")
-        .Int("ms", host.ElapsedMs())
+        .Int("ms", lMs)
         .Text("result", ResultOf(state))
         .Int("level", state.iLevel)
         .Int("lives", state.iLives)

@@ -7,17 +7,17 @@
 
 #include "KeyScript.h"
 #include "ReplayOptions.h"
+#include "TraceWriter.h"
 #include "rules/GameState.h"
 
 namespace chomper::replay {
 
-// "won" when the fifth level was cleared, "lost" when the last run ended with the hero caught
-// and no lives left, else "quit".
-std::string ResultOf(const GameState& state);
-
 // The keys a game receives: the script's events up to lUntilMs (arrows left out under the
 // autopilot), then Escape at lUntilMs.
 std::vector<ScriptedKey> KeysToDeliver(const ReplayOptions& options, const std::vector<ScriptedKey>& script);
+
+// The trace's last line: the game's end at simulated time lMs.
+void TraceEnd(TraceWriter& trace, uint32_t lMs, const GameState& state);
 
 // Plays the game and ends the trace with its "end" line.
 void RunReplay(const ReplayOptions& options, const std::vector<ScriptedKey>& script,

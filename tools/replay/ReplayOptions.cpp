@@ -21,8 +21,12 @@ std::optional<uint32_t> Unsigned32(const std::string& text)
 std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& args, std::string& error)
 {
     ReplayOptions options;
+    std::string otherOption;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
+        if (option != "--recording" && option != "--help" && option != "--version") {
+            otherOption = option;
+        }
         if (option == "--autopilot") {
             options.bAutopilot = true;
             continue;
@@ -36,7 +40,8 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             continue;
         }
         const bool takesValue = option == "--seed" || option == "--sound" || option == "--maze" ||
-                                option == "--keys" || option == "--start-tick" || option == "--until-ms";
+                                option == "--keys" || option == "--start-tick" || option == "--until-ms" ||
+                                option == "--recording";
         if (!takesValue) {
             error = "unknown option " + option;
             return std::nullopt;
@@ -74,12 +79,18 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             ok = choice(options.bSoundOn, "on", "off");
         } else if (option == "--maze") {
             ok = choice(options.bLargeMaze, "large", "small");
+        } else if (option == "--recording") {
+            options.sRecordingFile = value;
         } else {
             options.sKeysFile = value;
         }
         if (!ok) {
             return std::nullopt;
         }
+    }
+    if (options.sRecordingFile && !otherOption.empty()) {
+        error = "--recording plays a recorded game as it was: " + otherOption + " cannot go with it";
+        return std::nullopt;
     }
     return options;
 }
@@ -97,6 +108,8 @@ std::string ReplayHelpText()
            "  --autopilot         let the host steer the hero; arrows of the key script are ignored\n"
            "  --start-tick T      the tick count when the game starts (default 0)\n"
            "  --until-ms M        press Escape at simulated time M ms (default 3600000)\n"
+           "  --recording FILE    play the game recorded in FILE instead (no other option goes\n"
+           "                      with it); exit 3 at the first frame that differs from it\n"
            "  --help              show this help and exit\n"
            "  --version           show the version and exit\n";
 }

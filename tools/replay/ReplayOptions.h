@@ -16,6 +16,8 @@ struct ReplayOptions {
     bool bAutopilot = false;
     uint32_t lStartTick = 0;
     uint32_t lUntilMs = 3600000;
+    // A recording to play instead of a game of the options above.
+    std::optional<std::string> sRecordingFile;
     bool bShowHelp = false;
     bool bShowVersion = false;
 };

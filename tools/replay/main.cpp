@@ -3,35 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <optional>
 
+#include "RecordingReplay.h"
 #include "Replay.h"
-
-namespace {
-
-std::optional<std::string> ReadWholeFile(const std::string& path)
-{
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) {
-        return std::nullopt;
-    }
-    try {
-        std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        if (file.bad()) {
-            return std::nullopt;
-        }
-        return text;
-    } catch (const std::exception&) {
-        return std::nullopt;  // a read error of the stream buffer
-    }
-}
-
-}  // namespace
+#include "record/Recording.h"
 
 int main(int argc, char** argv)
 {
@@ -48,15 +23,34 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    std::ios::sync_with_stdio(false);
+    // Only the sound files' own names reach the trace, so the folder never changes the output.
+    std::error_code ignored;
+    const std::string folder =
+        argc > 0 ? std::filesystem::absolute(argv[0], ignored).parent_path().string() : std::string();
+
+    if (options->sRecordingFile) {
+        const std::string& path = *options->sRecordingFile;
+        const RecordingVerdict verdict = RunRecording(chomper::record::ReadRecordingFile(path), folder, std::cout);
+        if (verdict.exitCode != 0) {
+            std::cout.flush();
+            std::cerr << "chomper-replay: " << path << ": " << verdict.message << '\n';
+        }
+        return verdict.exitCode;
+    }
+
     std::vector<ScriptedKey> script;
     if (options->sKeysFile) {
         const std::string& path = *options->sKeysFile;
-        const auto text = ReadWholeFile(path);
-        if (!text) {
+        std::ifstream file;
+        if (!std::filesystem::is_directory(path, ignored)) {
+            file.open(path, std::ios::binary);
+        }
+        if (!file.is_open()) {
             std::cerr << "chomper-replay: cannot read the key file " << path << '\n';
             return 2;
         }
-        const auto parsed = ParseKeyScript(*text, error);
+        const auto parsed = ParseKeyScript(file, error);
         if (!parsed) {
             std::cerr << "chomper-replay: " << path << ":" << error << '\n';
             return 2;
@@ -64,11 +58,6 @@ int main(int argc, char** argv)
         script = *parsed;
     }
 
-    std::ios::sync_with_stdio(false);
-    // Only the sound files' own names reach the trace, so the folder never changes the output.
-    std::error_code ignored;
-    const std::string folder =
-        argc > 0 ? std::filesystem::absolute(argv[0], ignored).parent_path().string() : std::string();
     RunReplay(*options, script, folder, std::cout);
     return 0;
 }

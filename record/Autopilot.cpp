@@ -6,7 +6,7 @@
 #include "rules/Heading.h"
 #include "rules/Host.h"
 
-namespace chomper::replay {
+namespace chomper {
 
 namespace {
 
@@ -189,4 +189,12 @@ int16_t Autopilot::ChooseArrow(const GameState& state)
     return ArrowFor(best);
 }
 
-}  // namespace chomper::replay
+bool Autopilot::HoldsArrow(const GameState& state, int16_t vkCode)
+{
+    if (vkCode == vk::Up) {
+        chosenArrow = ChooseArrow(state);
+    }
+    return vkCode == chosenArrow;
+}
+
+}  // namespace chomper

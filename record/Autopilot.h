@@ -1,5 +1,5 @@
 #pragma once
-// The replay's own player: which one arrow to hold this frame.
+// A player of its own: which one arrow to hold this frame (chomper-replay --autopilot, the demo).
 
 #include <cstddef>
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 #include "rules/GameState.h"
 
-namespace chomper::replay {
+namespace chomper {
 
 class Autopilot {
 public:
@@ -15,6 +15,8 @@ public:
     // reaches before any ghost that can catch it, and turns back in mid-cell when such a ghost is
     // close ahead.
     int16_t ChooseArrow(const GameState& state);
+    // Whether this arrow is held: a frame reads Up first, so the frame's choice is made then.
+    bool HoldsArrow(const GameState& state, int16_t vkCode);
 
 private:
     struct Prospect {
@@ -35,6 +37,7 @@ private:
     std::vector<int> danger;  // steps to the nearest cell a dangerous ghost covers or enters next
     std::vector<int> steps;
     std::vector<std::size_t> queue;
+    int16_t chosenArrow = 0;
 };
 
-}  // namespace chomper::replay
+}  // namespace chomper

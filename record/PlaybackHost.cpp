@@ -1,0 +1,206 @@
+#include "PlaybackHost.h"
+
+#include <bit>
+
+#include "StateDigest.h"
+#include "rules/KeyCommand.h"
+
+namespace chomper::record {
+
+namespace {
+
+const char* EntryName(Entry kind)
+{
+    switch (kind) {
+    case Entry::Tick: return "a tick count";
+    case Entry::KeyHeld: return "a key's state";
+    case Entry::Minimised: return "the minimised test";
+    case Entry::Random: return "a random value";
+    case Entry::Frame: return "a status update";
+    case Entry::KeyDown: return "a key press";
+    case Entry::Close: return "a window close";
+    case Entry::Repaint: return "a repaint";
+    }
+    return "an unknown item";
+}
+
+// A stopped game's clock runs a second per reading, so its last pauses end at once.
+constexpr uint32_t kStoppedStep = 1000;
+constexpr uint32_t kStoppedDraws = 16;
+
+}  // namespace
+
+PlaybackHost::PlaybackHost(Host& outputHost, PlaybackOutput outputKind, const Recording& played,
+                           PlaybackWindow& playbackWindow)
+    : ForwardingHost(outputHost), kind(outputKind), recording(played), window(playbackWindow)
+{
+    if (recording.start) {
+        lStartTick = lLastTick = recording.start->lStartTick;
+    }
+}
+
+void PlaybackHost::Attach(GameState& gameState)
+{
+    state = &gameState;
+    if (recording.start) {
+        state->bSoundOn = recording.start->bSoundOn;
+        state->bLargeMaze = recording.start->bLargeMaze;
+        state->bAltGraphics = recording.start->bAltGraphics;
+        state->bEvilGraphics = recording.start->bEvilGraphics;
+    }
+}
+
+void PlaybackHost::Stop()
+{
+    bStopped = true;
+    if (state != nullptr) {
+        HandleClose(*state);
+    }
+}
+
+void PlaybackHost::Diverge(const std::string& what)
+{
+    if (!divergence) {
+        divergence = "frame " + std::to_string(lFrames + 1) + " differs from the recording: " + what;
+    }
+    Stop();
+}
+
+void PlaybackHost::BeforeCall()
+{
+    ++callsSinceItem;
+    while (Playing() && next < recording.items.size() && IsWindowEvent(recording.items[next].kind)) {
+        const Item& item = recording.items[next];
+        if (item.skip > callsSinceItem) {
+            return;
+        }
+        if (item.skip < callsSinceItem) {
+            Diverge(std::string(EntryName(item.kind)) + " was recorded at a call the game did not make");
+            return;
+        }
+        ++next;
+        callsSinceItem = 0;
+        switch (item.kind) {
+        case Entry::KeyDown: window.KeyDown(static_cast<int16_t>(item.value)); break;
+        case Entry::Close: window.Closed(); break;
+        default: window.Repainted(); break;
+        }
+    }
+}
+
+std::optional<Item> PlaybackHost::Take(Entry wanted, const char* asked)
+{
+    callsSinceItem = 0;
+    if (!Playing()) {
+        return std::nullopt;
+    }
+    if (next == recording.items.size()) {
+        if (recording.end) {
+            Diverge(std::string("the game asked for ") + asked + " after the recording's last item");
+        } else {
+            Stop();  // a recording cut short: its reader has said so
+        }
+        return std::nullopt;
+    }
+    const Item& item = recording.items[next];
+    if (item.kind != wanted) {
+        Diverge(std::string("the game asked for ") + asked + ", the recording holds " + EntryName(item.kind));
+        return std::nullopt;
+    }
+    ++next;
+    window.Answered(item);
+    return item;
+}
+
+uint32_t PlaybackHost::TickCount()
+{
+    BeforeCall();
+    if (const auto item = Take(Entry::Tick, EntryName(Entry::Tick))) {
+        lLastTick = item->value;
+    } else {
+        lLastTick += kStoppedStep;
+    }
+    return lLastTick;
+}
+
+bool PlaybackHost::IsKeyHeld(int16_t vkCode)
+{
+    BeforeCall();
+    const auto item = Take(Entry::KeyHeld, EntryName(Entry::KeyHeld));
+    if (!item) {
+        return false;
+    }
+    if (static_cast<uint16_t>(item->value) != static_cast<uint16_t>(vkCode)) {
+        Diverge("the game asked for key " + std::to_string(vkCode) + ", the recording holds key " +
+                std::to_string(item->value & 0xFFFF));
+        return false;
+    }
+    return (item->value >> 16) != 0;
+}
+
+// A window plays back at the pace of the recorded ticks, not of its own waits.
+void PlaybackHost::PumpEventsUntil(uint32_t)
+{
+    BeforeCall();
+    inner.PumpEvents();
+}
+
+void PlaybackHost::PumpEventsWhenIdle()
+{
+    BeforeCall();
+    inner.PumpEvents();
+}
+
+bool PlaybackHost::IsMinimised()
+{
+    BeforeCall();
+    const auto item = Take(Entry::Minimised, EntryName(Entry::Minimised));
+    return item && item->value != 0;
+}
+
+float PlaybackHost::NextRandom()
+{
+    BeforeCall();
+    const auto item = Take(Entry::Random, EntryName(Entry::Random));
+    if (item) {
+        return std::bit_cast<float>(item->value);
+    }
+    // Every value in turn, so a draw repeated until it gives a new one (the ranks) ends.
+    lStoppedDraws = (lStoppedDraws + 1) % kStoppedDraws;
+    return (static_cast<float>(lStoppedDraws) + 0.5f) / kStoppedDraws;
+}
+
+void PlaybackHost::ShowStatus(const GameState& gameState)
+{
+    BeforeCall();
+    inner.ShowStatus(gameState);
+    const auto item = Take(Entry::Frame, EntryName(Entry::Frame));
+    if (item && item->value != StateDigest(gameState)) {
+        Diverge("the game's state is not the recorded one");
+    }
+    ++lFrames;
+}
+
+int32_t PlaybackHost::PlaySoundFile(const std::string& sFile, bool bWait)
+{
+    BeforeCall();
+    return inner.PlaySoundFile(sFile, bWait && kind == PlaybackOutput::Trace);
+}
+
+void PlaybackHost::MessageBox(const std::string& text, const std::string& title)
+{
+    BeforeCall();
+    if (kind == PlaybackOutput::Trace) {
+        inner.MessageBox(text, title);
+    }
+}
+
+void PlaybackHost::CheckHighScore(int32_t lScore)
+{
+    BeforeCall();
+    if (kind == PlaybackOutput::Trace) {
+        inner.CheckHighScore(lScore);
+    }
+}
+
+}  // namespace chomper::record

@@ -1,0 +1,75 @@
+#pragma once
+// Plays a recording back: the rules get the recorded answers and the recorded window events
+// again, at the same calls; every drawing, sound and box goes on to the output host.
+
+#include <optional>
+#include <string>
+
+#include "ForwardingHost.h"
+#include "Recording.h"
+#include "WindowEvents.h"
+
+namespace chomper::record {
+
+// The window the game is played back in: it runs the recorded events as its own handlers would,
+// and hears of every answer given (a trace writes them out, a window keeps pace with the ticks).
+class PlaybackWindow : public WindowEvents {
+public:
+    virtual void Answered(const Item& item) = 0;
+};
+
+enum class PlaybackOutput {
+    Trace,   // every call goes on as the rules made it
+    Window,  // for watching: sounds never wait, no boxes, no high-score entry
+};
+
+class PlaybackHost : public ForwardingHost {
+public:
+    PlaybackHost(Host& output, PlaybackOutput kind, const Recording& recording, PlaybackWindow& window);
+
+    // The game played back; its options are the recording's from here on.
+    void Attach(GameState& state);
+    // The game ends at its next test and the rest of the recording is left unplayed.
+    void Stop();
+    // Set once the game played back went another way than the recorded one: which frame and how.
+    const std::optional<std::string>& Divergence() const { return divergence; }
+    // Whether every item of the recording was played.
+    bool PlayedToTheEnd() const { return next == recording.items.size(); }
+    uint32_t Frames() const { return lFrames; }
+    // The last tick count answered, less the recording's start tick.
+    uint32_t ElapsedMs() const { return lLastTick - lStartTick; }
+
+    uint32_t TickCount() override;
+    bool IsKeyHeld(int16_t vkCode) override;
+    void PumpEventsUntil(uint32_t untilTick) override;
+    void PumpEventsWhenIdle() override;
+    bool IsMinimised() override;
+    float NextRandom() override;
+    void ShowStatus(const GameState& state) override;
+    int32_t PlaySoundFile(const std::string& sFile, bool bWait) override;
+    void MessageBox(const std::string& text, const std::string& title) override;
+    void CheckHighScore(int32_t lScore) override;
+
+private:
+    // Counts the call, then runs the window events recorded at it.
+    void BeforeCall() override;
+    // The next item when it is of this kind; otherwise the game has gone its own way.
+    std::optional<Item> Take(Entry kind, const char* asked);
+    void Diverge(const std::string& what);
+    bool Playing() const { return !bStopped; }
+
+    PlaybackOutput kind;
+    GameState* state = nullptr;
+    const Recording& recording;
+    PlaybackWindow& window;
+    std::size_t next = 0;
+    uint32_t callsSinceItem = 0;
+    bool bStopped = false;
+    std::optional<std::string> divergence;
+    uint32_t lFrames = 0;
+    uint32_t lStartTick = 0;
+    uint32_t lLastTick = 0;
+    uint32_t lStoppedDraws = 0;
+};
+
+}  // namespace chomper::record

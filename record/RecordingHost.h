@@ -1,0 +1,59 @@
+#pragma once
+// A host around any other: every call goes on to it, and every answer the rules get, with the
+// window events between them, goes into a recording file of the game.
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "ForwardingHost.h"
+#include "RecordingWriter.h"
+#include "WindowEvents.h"
+
+namespace chomper::record {
+
+class RecordingHost : public ForwardingHost, public WindowEvents {
+public:
+    // The file is made in folder (created if missing) when the game starts, named by the start
+    // time; once the game has ended it is renamed with the final score.
+    RecordingHost(Host& inner, std::string folder);
+    ~RecordingHost() override;
+
+    // The game whose options and end go into the file.
+    void Attach(const GameState& state);
+    // The file's name so far; empty before the game has started or when it could not be made.
+    const std::string& Path() const { return path; }
+
+    uint32_t TickCount() override;
+    bool IsKeyHeld(int16_t vkCode) override;
+    void PumpEventsWhenIdle() override;
+    bool IsMinimised() override;
+    void SeedRandom() override;
+    float NextRandom() override;
+    void ShowStatus(const GameState& state) override;
+    void CloseWindow() override;
+
+    void KeyDown(int16_t vkCode) override;
+    void Closed() override;
+    void Repainted() override;
+
+private:
+    // Every host call counts, so playback puts each window event back at the same call.
+    void BeforeCall() override { ++callsSinceItem; }
+    void Log(Entry kind, uint32_t value);
+    void LogEvent(Entry kind, uint32_t value);
+    void Start();
+    void Finish();
+
+    std::string folder;
+    const GameState* game = nullptr;
+    std::string path;
+    std::ofstream file;
+    std::unique_ptr<RecordingWriter> writer;
+    uint32_t callsSinceItem = 0;
+    uint32_t lStartTick = 0;
+    uint32_t lLastTick = 0;
+    uint32_t lFrames = 0;
+};
+
+}  // namespace chomper::record

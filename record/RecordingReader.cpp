@@ -1,0 +1,269 @@
+#include <filesystem>
+#include <fstream>
+
+#include <zlib.h>
+
+#include "Recording.h"
+#include "RecordingCodec.h"
+
+namespace chomper::record {
+
+namespace {
+
+struct Section {
+    char tag = 0;
+    std::string_view payload;
+};
+
+class Reader {
+public:
+    explicit Reader(const std::string& bytes) : file(bytes), in(bytes) {}
+    Recording Read();
+
+private:
+    // False when the section is cut short or fails its checks; the problem is then set.
+    bool NextSection(Section& section);
+    bool ReadStart(std::string_view payload);
+    bool ReadChunk(std::string_view payload);
+    bool ReadEnd(std::string_view payload, uint32_t crcBefore);
+    void Fail(ReadProblem problem, std::string message);
+    void Cut();
+
+    const std::string& file;
+    ByteReader in;
+    Recording recording;
+    int sections = 0;
+};
+
+void Reader::Fail(ReadProblem problem, std::string message)
+{
+    recording.problem = problem;
+    recording.message = std::move(message);
+}
+
+void Reader::Cut()
+{
+    if (!recording.start) {
+        Fail(ReadProblem::Truncated, "truncated: the recording ends inside its header");
+    } else {
+        Fail(ReadProblem::Truncated, "truncated: the recording ends after frame " + std::to_string(recording.lFrames) +
+                                         ", without its footer");
+    }
+}
+
+bool Reader::NextSection(Section& section)
+{
+    const std::string where = "section " + std::to_string(sections + 1);
+    std::string_view head;
+    uint32_t headCrc = 0;
+    if (!in.Bytes(5, head) || !in.U32(headCrc)) {
+        Cut();
+        return false;
+    }
+    if (Crc32(head) != headCrc) {
+        Fail(ReadProblem::Checksum, "checksum failure in " + where);
+        return false;
+    }
+    ByteReader headReader(head.substr(1));
+    uint32_t length = 0;
+    headReader.U32(length);
+    uint32_t payloadCrc = 0;
+    if (!in.Bytes(length, section.payload) || !in.U32(payloadCrc)) {
+        Cut();
+        return false;
+    }
+    if (Crc32(section.payload) != payloadCrc) {
+        Fail(ReadProblem::Checksum, "checksum failure in " + where);
+        return false;
+    }
+    section.tag = head[0];
+    ++sections;
+    return true;
+}
+
+bool Reader::ReadStart(std::string_view payload)
+{
+    ByteReader fields(payload);
+    uint64_t flags = 0;
+    uint64_t startTick = 0;
+    int64_t startTime = 0;
+    if (!fields.Varint(flags) || !fields.Varint(startTick) || !fields.Signed(startTime) || flags > 15 ||
+        startTick > UINT32_MAX || !fields.AtEnd()) {
+        Fail(ReadProblem::Damaged, "damaged: the header's fields cannot be read");
+        return false;
+    }
+    RecordedStart start;
+    start.bSoundOn = flags & 1;
+    start.bLargeMaze = flags & 2;
+    start.bAltGraphics = flags & 4;
+    start.bEvilGraphics = flags & 8;
+    start.lStartTick = static_cast<uint32_t>(startTick);
+    start.lStartTime = startTime;
+    recording.start = start;
+    return true;
+}
+
+bool Reader::ReadChunk(std::string_view payload)
+{
+    const std::string where = "section " + std::to_string(sections);
+    ByteReader fields(payload);
+    uint64_t size = 0;
+    if (!fields.Varint(size) || size == 0 || size > kMaxChunkBytes) {
+        Fail(ReadProblem::Damaged, "damaged: " + where + " gives no usable size");
+        return false;
+    }
+    std::string_view packed;
+    fields.Bytes(fields.Left(), packed);
+    std::string raw(size, '\0');
+    uLongf rawSize = static_cast<uLongf>(size);
+    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &rawSize, reinterpret_cast<const Bytef*>(packed.data()),
+                   static_cast<uLong>(packed.size())) != Z_OK ||
+        rawSize != size) {
+        Fail(ReadProblem::Damaged, "damaged: " + where + " does not decompress");
+        return false;
+    }
+    // All or nothing: a chunk that cannot be read to its end adds none of its items.
+    ByteReader items(raw);
+    std::vector<Item> chunk;
+    uint32_t previousTick = 0;
+    uint32_t frames = 0;
+    while (!items.AtEnd()) {
+        Item item;
+        if (!DecodeItem(items, item, previousTick)) {
+            Fail(ReadProblem::Damaged, "damaged: " + where + " holds an unreadable item");
+            return false;
+        }
+        frames += item.kind == Entry::Frame;
+        chunk.push_back(item);
+    }
+    recording.items.insert(recording.items.end(), chunk.begin(), chunk.end());
+    recording.lFrames += frames;
+    return true;
+}
+
+bool Reader::ReadEnd(std::string_view payload, uint32_t crcBefore)
+{
+    ByteReader fields(payload);
+    uint8_t result = 0;
+    int64_t level = 0;
+    int64_t lives = 0;
+    int64_t score = 0;
+    uint64_t frames = 0;
+    uint64_t ms = 0;
+    uint32_t crc = 0;
+    if (!fields.Byte(result) || !fields.Signed(level) || !fields.Signed(lives) || !fields.Signed(score) ||
+        !fields.Varint(frames) || !fields.Varint(ms) || !fields.U32(crc) || !fields.AtEnd() || result > 2 ||
+        level < INT16_MIN || level > INT16_MAX || lives < INT16_MIN || lives > INT16_MAX || score < INT32_MIN ||
+        score > INT32_MAX || frames > UINT32_MAX || ms > UINT32_MAX) {
+        Fail(ReadProblem::Damaged, "damaged: the footer's fields cannot be read");
+        return false;
+    }
+    if (crc != crcBefore) {
+        Fail(ReadProblem::Checksum, "checksum failure: the footer does not match the file");
+        return false;
+    }
+    if (frames != recording.lFrames) {
+        Fail(ReadProblem::Damaged, "damaged: the footer counts " + std::to_string(frames) + " frames, the file holds " +
+                                       std::to_string(recording.lFrames));
+        return false;
+    }
+    const char* const results[] = {"won", "lost", "quit"};
+    recording.end = RecordedEnd{results[result],
+                                static_cast<int16_t>(level),
+                                static_cast<int16_t>(lives),
+                                static_cast<int32_t>(score),
+                                static_cast<uint32_t>(frames),
+                                static_cast<uint32_t>(ms)};
+    return true;
+}
+
+Recording Reader::Read()
+{
+    if (file.empty()) {
+        Fail(ReadProblem::NotARecording, "not a recording: the file is empty");
+        return recording;
+    }
+    std::string_view magic;
+    if (!in.Bytes(kMagic.size(), magic) || magic != kMagic) {
+        Fail(ReadProblem::NotARecording, "not a recording");
+        return recording;
+    }
+    uint8_t low = 0;
+    uint8_t high = 0;
+    if (!in.Byte(low) || !in.Byte(high)) {
+        Cut();
+        return recording;
+    }
+    const int version = low | (high << 8);
+    if (version != kFormatVersion) {
+        Fail(ReadProblem::UnknownVersion, "unknown recording version " + std::to_string(version) +
+                                              " (this program reads version " + std::to_string(kFormatVersion) + ")");
+        return recording;
+    }
+    Section section;
+    uint32_t crcBefore = 0;
+    std::size_t crcUpTo = 0;
+    while (!in.AtEnd()) {
+        crcBefore = Crc32(std::string_view(file).substr(crcUpTo, in.Position() - crcUpTo), crcBefore);
+        crcUpTo = in.Position();
+        if (!NextSection(section)) {
+            return recording;
+        }
+        const bool first = sections == 1;
+        if (first != (section.tag == kStartSection) || recording.end) {
+            Fail(ReadProblem::Damaged, "damaged: section " + std::to_string(sections) + " is out of place");
+            return recording;
+        }
+        bool ok = true;
+        switch (section.tag) {
+        case kStartSection: ok = ReadStart(section.payload); break;
+        case kChunkSection: ok = ReadChunk(section.payload); break;
+        case kEndSection: ok = ReadEnd(section.payload, crcBefore); break;
+        default:
+            Fail(ReadProblem::Damaged, "damaged: section " + std::to_string(sections) + " is of an unknown kind");
+            ok = false;
+        }
+        if (!ok) {
+            return recording;
+        }
+    }
+    if (!recording.end) {
+        Cut();
+    }
+    return recording;
+}
+
+}  // namespace
+
+Recording ReadRecording(const std::string& bytes)
+{
+    return Reader(bytes).Read();
+}
+
+Recording ReadRecordingFile(const std::string& path)
+{
+    // Far more than hours of play; a larger file is not read into memory.
+    constexpr std::size_t kMaxFileBytes = std::size_t{1} << 28;
+    Recording unreadable;
+    unreadable.problem = ReadProblem::Unreadable;
+    unreadable.message = "cannot be read";
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        return unreadable;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes;
+    char block[1 << 16];
+    while (file.read(block, sizeof block) || file.gcount() > 0) {
+        bytes.append(block, static_cast<std::size_t>(file.gcount()));
+        if (bytes.size() > kMaxFileBytes) {
+            return unreadable;
+        }
+    }
+    if (!file.is_open() || file.bad()) {
+        return unreadable;
+    }
+    return ReadRecording(bytes);
+}
+
+}  // namespace chomper::record

@@ -1,0 +1,78 @@
+#include "RecordingWriter.h"
+
+#include <zlib.h>
+
+#include "RecordingCodec.h"
+
+namespace chomper::record {
+
+namespace {
+
+uint8_t ResultCode(const std::string& result)
+{
+    return result == "won" ? 0 : result == "lost" ? 1 : 2;
+}
+
+}  // namespace
+
+RecordingWriter::RecordingWriter(std::ostream& stream, const RecordedStart& start) : out(stream)
+{
+    std::string opening(kMagic);
+    opening += static_cast<char>(kFormatVersion & 0xFF);
+    opening += static_cast<char>(kFormatVersion >> 8);
+    std::string payload;
+    PutVarint(payload, (start.bSoundOn ? 1u : 0u) | (start.bLargeMaze ? 2u : 0u) | (start.bAltGraphics ? 4u : 0u) |
+                           (start.bEvilGraphics ? 8u : 0u));
+    PutVarint(payload, start.lStartTick);
+    PutSigned(payload, start.lStartTime);
+    Write(opening + Section(kStartSection, payload));
+}
+
+void RecordingWriter::Add(const Item& item)
+{
+    EncodeItem(pending, item, previousTick);
+    if (item.kind == Entry::Frame && ++framesPending == kFramesPerChunk) {
+        Flush();
+    }
+}
+
+void RecordingWriter::Flush()
+{
+    if (pending.empty()) {
+        return;
+    }
+    uLongf size = compressBound(static_cast<uLong>(pending.size()));
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(pending.data()),
+              static_cast<uLong>(pending.size()), Z_BEST_COMPRESSION);
+    packed.resize(size);
+    std::string payload;
+    PutVarint(payload, pending.size());
+    payload += packed;
+    Write(Section(kChunkSection, payload));
+    pending.clear();
+    previousTick = 0;
+    framesPending = 0;
+}
+
+void RecordingWriter::Finish(const RecordedEnd& end)
+{
+    Flush();
+    std::string payload(1, static_cast<char>(ResultCode(end.result)));
+    PutSigned(payload, end.iLevel);
+    PutSigned(payload, end.iLives);
+    PutSigned(payload, end.lScore);
+    PutVarint(payload, end.lFrames);
+    PutVarint(payload, end.lMs);
+    PutU32(payload, fileCrc);
+    Write(Section(kEndSection, payload));
+}
+
+void RecordingWriter::Write(const std::string& bytes)
+{
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    fileCrc = Crc32(bytes, fileCrc);
+}
+
+}  // namespace chomper::record
