@@ -31,22 +31,14 @@ for ((round = 1; $(pellets_seen) < wanted; round++)); do
   stdbuf -oL xprop -spy -id "$game" _NET_WM_NAME | "$sound_probe" stamp >"$e2e_tmp/captions.$round" &
   e2e_pids+=($!)
   # Played until the second life goes; Escape ends the game, and the high-score boxes are passed.
-  lives() { title_of "$game" | sed -n 's/.*Lives: \([0-9]*\).*/\1/p'; }
-  until [ "$(lives)" -lt 2 ] || [ $(($(pellets_seen))) -ge $((wanted + 20)) ]; do
+  until [ "$(lives_of "$game")" -lt 2 ] || [ $(($(pellets_seen))) -ge $((wanted + 20)) ]; do
     [ "$SECONDS" -lt "$deadline" ] || break
     xdotool keydown "${keys[RANDOM % 4]}"
     sleep 0.15
     xdotool keyup Left Up Right Down
     sleep 0.6
   done
-  press "$game" Escape
-  ended=$((SECONDS + 20))
-  until gone "$game"; do
-    [ "$SECONDS" -lt "$ended" ] || fail "game $round did not end"
-    box="$(window_named "Chomper-Valdoro" || window_named "Top 10 Scores" || true)"
-    [ -z "$box" ] || press "$box" Return
-    sleep 0.3
-  done
+  end_game "$game"
 done
 sink_latency_us="$(pactl list sinks | sed -n 's/.*configured \([0-9]*\) usec.*/\1/p' | head -n 1)"
 stop_recording

@@ -29,24 +29,11 @@ measure() {
   ' "$e2e_tmp/before" "$e2e_tmp/after" | sort
 }
 
-start_display 1024 768
-start_sound_server
-start_program_with_sound "$program"
-launcher="$(wait_window "Select Program" 15)"
-start_game_with_sound "$launcher"
-wait_for 5 program_on_sound_server || fail "the program is not on the sound server"
-steer_until_scoring "$game" Left || fail "the hero ate nothing: '$(title_of "$game")'"
+play_with_sound "$program"
 sleep 2  # the corridor eaten, its last blip played
 press "$game" p
 sleep 1
 measure "paused game"
-press "$game" Escape
-ended=$((SECONDS + 20))
-until gone "$game"; do
-  [ "$SECONDS" -lt "$ended" ] || fail "the game did not end"
-  box="$(window_named "Chomper-Valdoro" || window_named "Top 10 Scores" || true)"
-  [ -z "$box" ] || press "$box" Return
-  sleep 0.3
-done
+end_game "$game"
 sleep 1
 measure "launcher after a game"
