@@ -153,6 +153,10 @@ bool TakeLock(QLockFile& lock, const QString& lockPath, QString& problem) {
   const QDeadlineTimer deadline(kLockWaitMs);
   for (;;) {
     if (lock.tryLock(0)) return true;
+    if (lock.error() == QLockFile::PermissionError) {
+      problem = QStringLiteral("its lock file %1 cannot be made (permission denied)").arg(lockPath);
+      return false;
+    }
     if (lock.error() != QLockFile::LockFailedError) {
       problem = QStringLiteral("its lock file %1 cannot be made (the disk may be full)").arg(lockPath);
       return false;
