@@ -229,9 +229,15 @@ void frmChomper::FitWindowToMaze()
     CenterWindow();
 }
 
+bool frmChomper::FrameKnown() const
+{
+    const QSize outer = frameGeometry().size();
+    return outer.width() >= width() && outer.height() >= height() && outer != size();
+}
+
 void frmChomper::CenterWindow()
 {
-    const QRect outer = frameGeometry();
+    const QRect outer = FrameKnown() ? frameGeometry() : QRect(pos(), size());
     const float outerWidthTwips = static_cast<float>(PixelsToTwipsX(this, outer.width()));
     const float outerHeightTwips = static_cast<float>(PixelsToTwipsY(this, outer.height()));
     const float left = (static_cast<float>(ScreenWidthTwips(this)) - outerWidthTwips) / 2.0f;
@@ -239,7 +245,7 @@ void frmChomper::CenterWindow()
     const QPoint origin = screen() ? screen()->geometry().topLeft() : QPoint();
     move(origin + QPoint(static_cast<int>(std::lround(left / TwipsPerPixelX(this))),
                          static_cast<int>(std::lround(top / TwipsPerPixelY(this)))));
-    bCentreWhenFramed = isVisible() && outer.size() == size();
+    bCentreWhenFramed = isVisible() && !FrameKnown();
 }
 
 void frmChomper::ShowStatus()
@@ -300,9 +306,10 @@ bool frmChomper::PressDefaultButton()
 
 bool frmChomper::eventFilter(QObject* watched, QEvent* event)
 {
-    // The window manager has framed the window by the time it first shows it.
-    if (watched == windowHandle() && event->type() == QEvent::Expose && bCentreWhenFramed &&
-        frameGeometry().size() != size())
+    // The window manager has framed the window by the time it first shows or moves it.
+    const bool bPlaced =
+        event->type() == QEvent::Expose || event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (watched == windowHandle() && bPlaced && bCentreWhenFramed && FrameKnown())
         CenterWindow();
     if (watched == windowHandle() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<const QKeyEvent*>(event);

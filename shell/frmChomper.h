@@ -79,6 +79,9 @@ private:
     bool bUnloadAfterGame = false;
     // Centred before the window manager had framed the window: centre again once the frame is known.
     bool bCentreWhenFramed = false;
+    // The window manager's frame is around the client area. Until then the outer size is the
+    // client's, or for a moment after the first map a 1 x 1 placeholder.
+    bool FrameKnown() const;
 
     QFrame* fraOptions = nullptr;
     QCheckBox* chkSound = nullptr;
