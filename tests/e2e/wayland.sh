@@ -114,12 +114,15 @@ wait "$program_pid" 2>/dev/null || true
 # A game window: the recording played back; the client area is the maze, 768 x 576, from the
 # frame's inside corner, with its border of walls as drawn.
 for_program --watch "${recordings[0]}"
-game_seen() { wayland_shot game && found_at game "$e2e_tmp/top-walls.png" >/dev/null; }
 convert "$e2e_tmp/maze.png" -crop 768x32+0+0 +repage "$e2e_tmp/top-walls.png"
-wait_for 15 game_seen || fail "no game window with the maze's top walls on the Wayland screen"
-read -r box_w box_h box_x box_y < <(window_box game)
-[ "$((box_w - 2 * side)) $((box_h - top - side))" = "768 576" ] ||
-  fail "game window of $box_w x $box_h with its frame: the client area is not 768 x 576"
+# Once fitted to the maze: the window may show its first picture before its new size.
+game_seen() {
+  wayland_shot game && found_at game "$e2e_tmp/top-walls.png" >/dev/null || return 1
+  read -r box_w box_h box_x box_y < <(window_box game)
+  [ "$((box_w - 2 * side)) $((box_h - top - side))" = "768 576" ]
+}
+wait_for 15 game_seen ||
+  fail "no game window of 768 x 576 with the maze's top walls on the Wayland screen (with its frame $box_w x $box_h)"
 cx=$((box_x + side))
 cy=$((box_y + top))
 for cut in 768x32+0+0 768x32+0+544 32x576+0+0 32x576+736+0; do
