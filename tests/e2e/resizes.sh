@@ -15,8 +15,10 @@ start_program "$program"
 form="$(open_game "$(wait_window "Select Program" 15)")"
 press "$form" Return
 wait_for 10 playing "$form" || fail "the game did not start"
-sleep 1
-press "$form" p  # paused: the picture stands still while the cases run
+# Past the start sound, which holds everything up while it plays; then paused, so that the picture
+# stands still while the cases run.
+steer_until_scoring "$form" Left || fail "the game does not run: '$(title_of "$form")'"
+press "$form" p
 
 # extents WINDOW: "LEFT RIGHT TOP BOTTOM" of the frame the window manager puts around it.
 extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
@@ -64,6 +66,16 @@ drag() {
   xdotool mouseup 1
 }
 
+# What the X server tells about the window, to see that each case really changed it.
+xev -id "$form" -event structure >"$e2e_tmp/reports.log" 2>/dev/null &
+e2e_pids+=($!)
+reports_since() { tail -c +"$(($1 + 1))" "$e2e_tmp/reports.log"; }
+# changed_since OFFSET: the window was given another size than the maze's, or was unmapped.
+changed_since() {
+  reports_since "$1" | grep -q "UnmapNotify" ||
+    reports_since "$1" | grep -E "width [0-9]+, height [0-9]+" | grep -vq "width 768, height 576"
+}
+
 off_centre() { xdotool windowmove "$form" 40 60; sleep 0.3; }
 
 cases=(
@@ -88,6 +100,7 @@ minimise_and_restore() {
 for c in "${cases[@]}"; do
   echo "-- $c"
   wait_for 2 settled || fail "not settled before '$c'"
+  reported="$(stat -c %s "$e2e_tmp/reports.log")"
   $c
   start=$(date +%s%N)
   within() { [ $(( ($(date +%s%N) - start) / 1000000 )) -le 1000 ]; }
@@ -96,6 +109,7 @@ for c in "${cases[@]}"; do
     sleep 0.05
   done
   echo "   settled after $(( ($(date +%s%N) - start) / 1000000 )) ms"
+  changed_since "$reported" || fail "'$c' did not change the window at all"
   sleep 0.3
   settled || fail "'$c': did not stay settled: $(client_size "$form") at $(client_origin "$form")"
   border_as_drawn || { cp "$e2e_tmp/now.png" /tmp/resize-fail.png 2>/dev/null; fail "'$c': the maze's border is not as drawn"; }
