@@ -38,8 +38,8 @@ std::optional<QRect> ActualClientGeometry(const QWidget* window)
     return QRect(logical(origin->dst_x), logical(origin->dst_y), logical(geometry->width), logical(geometry->height));
 }
 
-GeometryReports::GeometryReports(const QWidget& window, std::function<void()> onReport)
-    : windowId(window.winId()), report(std::move(onReport))
+GeometryReports::GeometryReports(const QWidget& window, std::function<void(QSize)> onReport)
+    : reported(window), windowId(window.winId()), report(std::move(onReport))
 {
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
@@ -56,9 +56,14 @@ bool GeometryReports::nativeEventFilter(const QByteArray& eventType, void* messa
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     // The top bit marks events sent by another client, such as the window manager's reports of moves.
-    if ((event->response_type & 0x7F) == XCB_CONFIGURE_NOTIFY &&
-        reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == windowId)
-        report();
+    if ((event->response_type & 0x7F) != XCB_CONFIGURE_NOTIFY)
+        return false;
+    const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+    if (configure->window == windowId) {
+        const qreal ratio = reported.devicePixelRatioF();
+        report(QSize(static_cast<int>(std::lround(configure->width / ratio)),
+                     static_cast<int>(std::lround(configure->height / ratio))));
+    }
     return false;  // the toolkit sees every event as before
 }
 

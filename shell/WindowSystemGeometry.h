@@ -16,13 +16,13 @@ namespace chomper {
 // (Wayland tells a client nothing of its place) or the window has no native window yet.
 std::optional<QRect> ActualClientGeometry(const QWidget* window);
 
-// Calls back whenever the X server reports a new size or place of the window, also the reports
-// the toolkit keeps to itself (it passes none on while the window manager drags the border).
-// Nothing on other window systems.
+// Calls back with the size in logical pixels whenever the X server reports a size or place of the
+// window, also the reports the toolkit keeps to itself (it passes none on while the window
+// manager drags the border). Nothing on other window systems.
 class GeometryReports : public QAbstractNativeEventFilter {
 public:
     // The window's native window exists already.
-    GeometryReports(const QWidget& window, std::function<void()> onReport);
+    GeometryReports(const QWidget& window, std::function<void(QSize)> onReport);
     ~GeometryReports() override;
     GeometryReports(const GeometryReports&) = delete;
     GeometryReports& operator=(const GeometryReports&) = delete;
@@ -30,8 +30,9 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+    const QWidget& reported;
     const quintptr windowId;
-    const std::function<void()> report;
+    const std::function<void(QSize)> report;
 };
 
 }  // namespace chomper

@@ -59,9 +59,11 @@ frmChomper::frmChomper(ProgramOptions programOptions)
     // Key preview: the native window sees every key before whichever control has the focus.
     create();
     windowHandle()->installEventFilter(this);
-    // Reports the toolkit does not pass on (a drag of the border) are looked at once they stop.
-    geometryReports = std::make_unique<GeometryReports>(*this, [this] {
-        if (game.State().bGameStarted && !bFitting)
+    // Sizes the toolkit does not pass on (a drag of the border) are looked at once they stop;
+    // a plain move is the user's to make.
+    geometryReports = std::make_unique<GeometryReports>(*this, [this](QSize reported) {
+        const GameState& state = game.State();
+        if (state.bGameStarted && !bFitting && reported != QSize(state.iMazeCols * W, state.iMazeRows * H))
             settleCheck.start();
     });
     settleCheck.setSingleShot(true);

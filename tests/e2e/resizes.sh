@@ -67,7 +67,7 @@ drag() {
 }
 
 # What the X server tells about the window, to see that each case really changed it.
-xev -id "$form" -event structure >"$e2e_tmp/reports.log" 2>/dev/null &
+stdbuf -oL xev -id "$form" -event structure >"$e2e_tmp/reports.log" 2>/dev/null &
 e2e_pids+=($!)
 reports_since() { tail -c +"$(($1 + 1))" "$e2e_tmp/reports.log"; }
 # changed_since OFFSET: the window was given another size than the maze's, or was unmapped.
