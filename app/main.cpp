@@ -1,13 +1,16 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "app/LastWindowQuit.h"
 #include "app/NoDisplayExit.h"
 #include "app/frmMain.h"
 #include "graphics/ProgramIcon.h"
+#include "record/Recording.h"
 #include "shell/Gamepads.h"
+#include "shell/frmChomper.h"
 #include "shell/ProgramOptions.h"
 #include "shell/TerminationSignals.h"
 
@@ -26,6 +29,23 @@ int main(int argc, char* argv[]) {
     std::fputs(text.toLocal8Bit().constData(), stdout);
     return 0;
   }
+  if (!options->watchFile.isEmpty()) {
+    const auto recording = chomper::record::ReadRecordingFile(options->watchFile.toStdString());
+    if (!recording.Playable()) {
+      std::fprintf(stderr, "chomper-valdoro: %s: %s\n", qPrintable(options->watchFile), recording.message.c_str());
+      return 2;
+    }
+  }
+  if (!options->recordDir.isEmpty()) {
+    std::error_code ignored;
+    const std::filesystem::path folder(options->recordDir.toStdString());
+    std::filesystem::create_directories(folder, ignored);
+    if (!std::filesystem::is_directory(folder, ignored)) {
+      std::fprintf(stderr, "chomper-valdoro: cannot record into %s: not a folder that can be made\n",
+                   qPrintable(options->recordDir));
+      return 2;
+    }
+  }
 
   // The desktop's own scale, fractional ones too: sizes stay in logical pixels, and the pictures
   // are scaled sharply where they are presented.
@@ -38,6 +58,12 @@ int main(int argc, char* argv[]) {
   // The program ends when its last window has closed; nothing ends it explicitly.
   QApplication::setQuitOnLastWindowClosed(true);
   chomper::LastWindowQuit lastWindowQuit;
+  if (!options->watchFile.isEmpty()) {
+    // A game window of its own, no launcher; the program ends when the playback does.
+    auto* watching = new chomper::frmChomper(*options);
+    QTimer::singleShot(0, watching, [watching] { watching->WatchRecording(); });
+    return app.exec();
+  }
   auto* launcher = new chomper::frmMain(*options);
   launcher->setAttribute(Qt::WA_DeleteOnClose);
   launcher->show();

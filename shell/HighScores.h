@@ -7,7 +7,10 @@
 // (keys "Name 1" to "Name 10"). In the file Qt writes blanks as %20:
 //   [Top%20Scores]
 //   Score%201=12345
-// Every write of the table replaces the file as a whole.
+// Every write of the table replaces the file as a whole, merged into the table the file holds at
+// that moment (see SettingsStore.h for odd and broken files).
+
+#include "SettingsStore.h"
 
 #include <QString>
 #include <array>
@@ -21,10 +24,19 @@ namespace chomper {
 using ScoreTable = std::array<int32_t, 11>;
 using NameTable = std::array<QString, 11>;
 
-// A stored score that is not a whole 32-bit number reads as 0.
+// The name box takes at most this many characters, and the table box shows a longer stored name
+// (written by hand, or by an older version) cut to it: thirty characters hold a full name, and a
+// table of ten such names in the widest letters still fits an 800-pixel screen.
+inline constexpr int kMaxNameLength = 30;
+
+// A stored score that is not a whole 32-bit number reads as 0; a store that cannot be read reads
+// as empty.
 void LoadHighScores(ScoreTable& lScores, NameTable& sNames);
-// Offers lScore a place in the table: asks for a name, stores the table, shows it.
+// Offers lScore a place in the table: asks for a name, stores the table, shows it. The player is
+// told when the table cannot be read or stored, and where it lives.
 void CheckHighScore(QWidget* parent, int32_t lScore);
+// Enters the score into the table as the store holds it now, when it still earns a place.
+StoreOutcome StoreHighScore(int32_t lScore, const QString& sName);
 void ShowHighScores(QWidget* parent);
 
 }  // namespace chomper

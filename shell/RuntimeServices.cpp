@@ -1,13 +1,14 @@
 #include "RuntimeServices.h"
 
 #include "MessageBoxDialog.h"
+#include "SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 #include <cmath>
 
@@ -18,12 +19,13 @@ void ShowMessageBox(QWidget* parent, const QString& text, int style, const QStri
   box.exec();
 }
 
-QString InputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& def) {
+QString InputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& def, int iMaxLength) {
   QInputDialog box(parent);
   box.setInputMode(QInputDialog::TextInput);
   box.setWindowTitle(title);
   box.setLabelText(prompt);
   box.setTextValue(def);
+  if (auto* edit = box.findChild<QLineEdit*>()) edit->setMaxLength(iMaxLength);
   return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
@@ -36,12 +38,10 @@ QString SettingPath(const QString& section, const QString& key) {
 }  // namespace
 
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& def) {
-  const QSettings store(QSettings::IniFormat, QSettings::UserScope, app, app);
-  const QVariant value = store.value(SettingPath(section, key));
-  if (!value.isValid()) return def;
-  // A hand-written value with an unquoted comma reads back as a list; it is still one text.
-  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", "));
-  return value.toString();
+  SettingsValues values;
+  ReadSettings(app, values);
+  const auto found = values.find(SettingPath(section, key));
+  return found != values.end() ? found->second : def;
 }
 
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) {
@@ -49,11 +49,9 @@ void SaveSetting(const QString& app, const QString& section, const QString& key,
 }
 
 bool SaveSettings(const QString& app, const std::vector<SettingValue>& values) {
-  QSettings store(QSettings::IniFormat, QSettings::UserScope, app, app);
-  store.setAtomicSyncRequired(true);
-  for (const SettingValue& v : values) store.setValue(SettingPath(v.section, v.key), v.value);
-  store.sync();
-  return store.status() == QSettings::NoError;
+  return UpdateSettings(app, [&](SettingsValues& stored) {
+           for (const SettingValue& v : values) stored[SettingPath(v.section, v.key)] = v.value;
+         }).ok();
 }
 
 void PumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

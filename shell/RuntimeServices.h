@@ -14,11 +14,12 @@ inline constexpr int kMsgExclamation = 48;  // OK button and a warning icon
 
 // Modal. CR LF breaks lines, TAB moves to the next column stop.
 void ShowMessageBox(QWidget* parent, const QString& text, int style, const QString& title);
-// Modal; the typed text, empty when cancelled.
-QString InputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& def);
+// Modal; the typed text, empty when cancelled. The text box takes at most iMaxLength characters.
+QString InputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& def,
+                 int iMaxLength = 32767);
 
-// The per-user settings store: the stored text, else the default.
-// Each application has one INI file, QSettings(IniFormat, UserScope, app, app):
+// The per-user settings store (see SettingsStore.h): the stored text, else the default.
+// Each application has one INI file in QSettings' format:
 // $XDG_CONFIG_HOME/<app>/<app>.ini (~/.config when unset). A section is a group; Qt escapes
 // blanks in group and key names as %20 in the file ("[Top%20Scores]", "Score%201=500").
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& def);
@@ -29,8 +30,9 @@ struct SettingValue {
   QString key;
   QString value;
 };
-// Writes all values in one go: the file is replaced through a temporary copy, so after a crash it
-// holds either every new value or none. False when the store could not be written.
+// Writes all values in one go, merged into what the file holds at that moment: the file is
+// replaced through a temporary copy, so after a crash it holds either every new value or none.
+// False when the store could not be written.
 bool SaveSettings(const QString& app, const std::vector<SettingValue>& values);
 
 // Runs every pending window event, then returns.

@@ -41,6 +41,7 @@ const char* const kBackStory =
 frmChomper::frmChomper(ProgramOptions programOptions)
     : QWidget(nullptr, kBorder), options(std::move(programOptions)), pictures(PictureSet::Load())
 {
+    modes.Attach(game);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ChomperValdoro"));
     setWindowIcon(ProgramIcon());
@@ -192,6 +193,18 @@ void frmChomper::pbOK_Click()
         state.bAltGraphics = true;
     if (optMazeSize[1]->isChecked())
         state.bLargeMaze = true;
+    RunGame();
+}
+
+void frmChomper::WatchRecording()
+{
+    fraOptions->hide();
+    show();
+    RunGame();
+}
+
+void frmChomper::RunGame()
+{
     clientView.setFocus();
     bPlaying = true;
     game.PlayGame();
@@ -246,23 +259,30 @@ void frmChomper::Form_Resize()
 
 void frmChomper::Form_Paint()
 {
-    renderer.DrawMaze(game.State());
-    if (game.State().bPaused) {
-        for (int16_t index = -1; index <= 3; ++index)
-            game.DrawActor(index);
+    const GameState& state = game.State();
+    renderer.DrawMaze(state);
+    if (!modes.Watching()) {
+        modes.WindowRepainted();
+        game.DrawPausedActors();
+    } else if (state.bPaused) {
+        // Only the recording steps a played-back game, so the window draws without DrawActor.
+        renderer.DrawActorPicture(state, state.Hero, -1);
+        for (int16_t index = 0; index <= 3; ++index)
+            renderer.DrawActorPicture(state, state.Ghosts[index], index);
     }
     clientView.Present(clientView.rect());
 }
 
 void frmChomper::Form_Unload()
 {
-    GameState& state = game.State();
-    state.bQuit = true;
-    state.bPaused = false;
+    modes.WindowClosed();
+    HandleClose(game.State());
 }
 
 void frmChomper::Form_KeyDown(int16_t vkCode)
 {
+    if (modes.TakesKey(vkCode))
+        return;
     switch (HandleKeyDown(game.State(), vkCode)) {
     case KeyCommand::ShowHelp: ShowHelp(this); break;
     case KeyCommand::ShowHighScores: ShowHighScores(this); break;

@@ -12,6 +12,7 @@
 #include "ClientView.h"
 #include "GameWindowHost.h"
 #include "HeldKeys.h"
+#include "PlayModes.h"
 #include "ProgramOptions.h"
 
 class QCheckBox;
@@ -30,6 +31,8 @@ public:
 
     // The help box, the screen-size check, then the options panel (or "Too Small!" and unload).
     void LoadUpForm();
+    // --watch: the recording is played back at once, without the help box or the panel.
+    void WatchRecording();
 
     // Called by the game through its host.
     void FitWindowToMaze();
@@ -54,6 +57,7 @@ private:
     QRect TwipsRect(int left, int top, int width, int height) const;
 
     void pbOK_Click();
+    void RunGame();
     void Form_Resize();
     void Form_Paint();
     void Form_Unload();
@@ -68,7 +72,8 @@ private:
     HeldKeys heldKeys;
     ClientView clientView{client, this};
     GameWindowHost host{*this, pictures, renderer, clientView, heldKeys, options.frameLogFile};
-    Game game{host};
+    PlayModes modes{options, host};
+    Game game{modes.GameHost()};
 
     bool bPlaying = false;  // PlayGame is on the stack: the window must not be destroyed
     bool bUnloadAfterGame = false;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -170,7 +171,8 @@ TEST_F(GameColours, WallsAreOfMiddleBrightnessAndSpritesStandOutOnThem) {
         SCOPED_TRACE("wall " + std::to_string(level));
         double sum = 0;
         for (int y = 0; y < 32; ++y)
-            for (int x = 32 * level - 32; x < 32 * level; ++x) sum += Brightness(ToRgb(pictures.pWallTiles.GetPixel(x, y)));
+            for (int x = 32 * level - 32; x < 32 * level; ++x)
+                sum += Brightness(ToRgb(pictures.pWallTiles.GetPixel(x, y)));
         const double mean = sum / (32 * 32);
         EXPECT_GE(mean, 0.40);
         EXPECT_LE(mean, 0.60);
@@ -178,7 +180,8 @@ TEST_F(GameColours, WallsAreOfMiddleBrightnessAndSpritesStandOutOnThem) {
         std::vector<Rgb> sprites = bodies;
         sprites.insert(sprites.end(), scared.begin(), scared.end());
         sprites.push_back(hero);
-        for (Rgb sprite : sprites) EXPECT_GE(DeltaE2000(sprite, wall), 15) << Hex(sprite) << " on " << Hex(wall);
+        for (Rgb sprite : sprites)
+            EXPECT_GE(DeltaE2000(sprite, wall), 15) << Hex(sprite) << " on " << Hex(wall);
     }
 }
 

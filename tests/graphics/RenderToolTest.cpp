@@ -105,7 +105,8 @@ TEST(RenderTool, IconsAreWrittenAtEveryDrawnSizeWithTransparentCorners) {
         const QImage icon(dir.filePath(name));
         ASSERT_EQ(icon.size(), QSize(size, size));
         EXPECT_EQ(icon, IconImage(size).convertToFormat(icon.format()));
-        for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+        const int last = size - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
             EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << corner.x() << "," << corner.y();
         EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
     }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Each program's --help names exactly the options its manual describes, and --version prints the
 # version in the manual's header; the manuals format without warnings; the AppStream metainfo and
-# the desktop entry pass their validators with nothing to say.
-# Arguments: MANUAL_DIR METAINFO DESKTOP_ENTRY then PROGRAM_PATH... (manual = program's name).
+# the desktop entry pass their validators with nothing to say, and every screenshot the metainfo
+# names is one of the README's pictures.
+# Arguments: MANUAL_DIR METAINFO DESKTOP_ENTRY PICTURE_DIR then PROGRAM_PATH... (manual = program's name).
 set -euo pipefail
-manuals="$1" metainfo="$2" desktop="$3"
-shift 3
+manuals="$1" metainfo="$2" desktop="$3" pictures="$4"
+shift 4
 status=0
 problem() {
   echo "FAIL: $*" >&2
@@ -41,6 +42,11 @@ done
 if ! said="$(appstreamcli validate --no-net --explain "$metainfo" 2>&1)" || grep -qE '^[EW]:' <<<"$said"; then
   problem "appstreamcli: $said"
 fi
+shots="$(sed -nE 's|.*<image>.*/([^/<]+)</image>.*|\1|p' "$metainfo")"
+[ -n "$shots" ] || problem "the metainfo names no screenshot"
+for shot in $shots; do
+  [ -f "$pictures/$shot" ] || problem "the metainfo's screenshot $shot is not in $pictures"
+done
 if ! said="$(desktop-file-validate "$desktop" 2>&1)" || [ -n "$said" ]; then
   problem "desktop-file-validate: $said"
 fi

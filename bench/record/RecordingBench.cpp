@@ -1,0 +1,121 @@
+// A ten-minute autopilot game recorded on a headless host whose waits last until their tick, as
+// the window's do: the size of its file, and how long playing it back headless takes (the trace
+// formatted in full and written to /dev/null), against playing the same game from its seed.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "HeadlessHost.h"
+#include "RecordingReplay.h"
+#include "Replay.h"
+#include "record/RecordingHost.h"
+#include "rules/FrameTiming.h"
+#include "rules/Game.h"
+
+namespace chomper::replay {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t kTenMinutes = 600000;
+constexpr uint32_t kSeed = 1;  // an autopilot game that lasts the ten minutes
+
+// A wait until a tick sleeps to it, so a frame reads the clock a few times, not once a millisecond.
+class WaitingHost : public HeadlessHost {
+public:
+    using HeadlessHost::HeadlessHost;
+    void PumpEventsUntil(uint32_t untilTick) override
+    {
+        const uint32_t now = TickCount();
+        if (TickBefore(now + 1, untilTick)) {
+            SetElapsedMs(ElapsedMs() + (untilTick - now - 1));
+        }
+        PumpEvents();
+    }
+};
+
+ReplayOptions TenMinutes()
+{
+    ReplayOptions options;
+    options.lSeed = kSeed;
+    options.bAutopilot = true;
+    options.lUntilMs = kTenMinutes;
+    return options;
+}
+
+// The recorded game's file, made once.
+const std::string& TenMinuteRecording()
+{
+    static const std::string bytes = [] {
+        const fs::path folder = fs::temp_directory_path() / ("chomper-record-bench-" + std::to_string(getpid()));
+        std::ofstream devNull("/dev/null");
+        TraceWriter trace(devNull);
+        WaitingHost host(trace, {kSeed, 0, true, "", KeysToDeliver(TenMinutes(), {})});
+        std::string path;
+        {
+            record::RecordingHost recorder(host, folder.string());
+            Game game(recorder);
+            game.State().bAltGraphics = true;
+            host.Attach(game.State());
+            host.ReportEventsTo(&recorder);
+            recorder.Attach(game.State());
+            game.PlayGame();
+            path = recorder.Path();
+        }
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        fs::remove_all(folder);
+        return text.str();
+    }();
+    return bytes;
+}
+
+void PlayBackTenMinutes(benchmark::State& bench)
+{
+    const record::Recording recording = record::ReadRecording(TenMinuteRecording());
+    if (!recording.end || recording.end->lMs < kTenMinutes) {
+        bench.SkipWithError("the recorded game did not last ten minutes");
+        return;
+    }
+    std::ofstream devNull("/dev/null");
+    for (auto _ : bench) {
+        const RecordingVerdict verdict = RunRecording(recording, "", devNull);
+        if (verdict.exitCode != 0) {
+            bench.SkipWithError(verdict.message.c_str());
+            return;
+        }
+    }
+    bench.counters["file_bytes"] = static_cast<double>(TenMinuteRecording().size());
+    bench.counters["frames"] = recording.lFrames;
+    bench.counters["game_ms"] = recording.end->lMs;
+}
+
+void PlayFromSeedTenMinutes(benchmark::State& bench)
+{
+    std::ofstream devNull("/dev/null");
+    for (auto _ : bench) {
+        RunReplay(TenMinutes(), {}, "", devNull);
+    }
+}
+
+void ReadTenMinutes(benchmark::State& bench)
+{
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(record::ReadRecording(TenMinuteRecording()));
+    }
+}
+
+BENCHMARK(PlayBackTenMinutes)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayFromSeedTenMinutes)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadTenMinutes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace chomper::replay
+
+BENCHMARK_MAIN();

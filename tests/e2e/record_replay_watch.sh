@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# A game recorded by the window (--record): held arrows, a pause, F1, a minimise, Escape. The
+# recording plays back headless to exactly the window's last caption and its footer, and
+# --watch shows it again in a window that ends with the same caption and closes itself.
+source "$(dirname "$0")/launcher_lib.sh"
+program="$1"
+replay="$(dirname "$program")/chomper-replay"
+records="$e2e_tmp/records"
+
+start_display 1024 768
+start_program "$program" --record "$records"
+open_from_launcher
+help="$(wait_window "Chomper-Valdoro" 15)"
+press "$help" Return
+form="$(wait_window "ChomperValdoro")"
+press "$form" Return
+wait_for 10 playing "$form" || fail "no game after Start: '$(title_of "$form")'"
+
+steer_until_scoring "$form" Left || fail "the score did not rise: '$(title_of "$form")'"
+hold "$form" Down 0.6
+hold "$form" Right 0.6
+press "$form" p
+sleep 0.5
+press "$form" p
+press "$form" F1
+box="$(wait_window "Chomper-Valdoro" 5)"
+sleep 0.3
+press "$box" Return
+wait_for 5 no_window_named "Chomper-Valdoro" || fail "the help box stayed open"
+hold "$form" Up 0.6
+xdotool windowminimize "$form"
+unmapped() { xwininfo -id "$form" | grep -q IsUnMapped; }
+wait_for 5 unmapped || fail "the window did not minimise"
+sleep 0.5
+wmctrl -i -a "$form"
+hold "$form" Left 0.6
+# Paused, the caption stands as the game's last; Escape then ends it without another frame.
+press "$form" p
+sleep 0.5
+last_caption="$(title_of "$form")"
+press "$form" Escape
+wait_for 10 gone "$form" || fail "the game window stayed open"
+close_window "$launcher"
+wait_exit 10
+
+shopt -s nullglob
+files=("$records"/game-*-score-*.chrec)
+[ "${#files[@]}" -eq 1 ] || fail "recordings: $(ls "$records")"
+file="${files[0]}"
+score="$(sed -n 's/.*Score: //p' <<<"$last_caption" | tr -d ,)"
+[[ "$file" == *"-score-$score.chrec" ]] || fail "$file is not named by the score $score"
+
+# Headless: the same game to the end the footer gives, with the window's last caption.
+"$replay" --recording "$file" >"$e2e_tmp/trace.jsonl" 2>"$e2e_tmp/replay.err" ||
+  fail "chomper-replay --recording exited $?: $(cat "$e2e_tmp/replay.err")"
+lives="$(sed -n 's/.*Lives: \([0-9]*\).*/\1/p' <<<"$last_caption")"
+level="$(sed -n 's/.*Level \([0-9]\) of 5.*/\1/p' <<<"$last_caption")"
+status="$(grep '"ev":"status"' "$e2e_tmp/trace.jsonl" | tail -n 1)"
+[[ "$status" == *"\"lives\":$lives,\"level\":$level,\"score\":$score,"* ]] ||
+  fail "the last status played back, $status, is not the caption '$last_caption'"
+end="$(tail -n 1 "$e2e_tmp/trace.jsonl")"
+[[ "$end" =~ ^\{\"ev\":\"end\",\"ms\":[0-9]+,\"result\":\"quit\",\"level\":$level,\"lives\":$lives,\"score\":$score\}$ ]] ||
+  fail "end line $end"
+for ev in '"ev":"help"' '"key":"P"' '"key":"Escape"' '"vk":37,"down":true' '"vk":40,"down":true'; do
+  grep -q "$ev" "$e2e_tmp/trace.jsonl" || fail "the trace lacks $ev"
+done
+
+# Watched: a game window of its own, the recorded captions, closed at the end.
+settings="$XDG_CONFIG_HOME/Chomper-Valdoro/Chomper-Valdoro.ini"
+settings_before="$(cat "$settings" 2>/dev/null || true)"
+start_program "$program" --watch "$file"
+watched="$(wait_window "ChomperValdoro|Chomper-Valdoro .*" 10)"
+seen=""
+deadline=$((SECONDS + 60))
+while ! gone "$watched"; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "the playback did not end: '$(title_of "$watched")'"
+  caption="$(title_of "$watched" || true)"
+  [ -n "$caption" ] && seen="$caption"
+  sleep 0.1
+done
+[ "$seen" = "$last_caption" ] || fail "the playback ended on '$seen', not '$last_caption'"
+wait_exit 10
+[ "$(cat "$settings" 2>/dev/null || true)" = "$settings_before" ] || fail "watching wrote settings"
+
+# Escape ends a playback early.
+start_program "$program" --watch "$file"
+watched="$(wait_window "ChomperValdoro|Chomper-Valdoro .*" 10)"
+wait_for 10 playing "$watched" || fail "the playback shows no game: '$(title_of "$watched")'"
+press "$watched" Escape
+wait_exit 10
+echo "PASS"
