@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
+#include <cstdlib>
 
 #include "../graphics/ProgramIcon.h"
 #include "../rules/KeyCommand.h"
@@ -21,6 +22,7 @@
 #include "RuntimeServices.h"
 #include "StatusCaption.h"
 #include "VirtualKeys.h"
+#include "WindowSystemGeometry.h"
 
 namespace chomper {
 
@@ -29,6 +31,11 @@ namespace {
 constexpr Qt::WindowFlags kBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                     Qt::WindowCloseButtonHint;
+
+// How long the window manager has to answer a size or a place before the window looks again, and
+// how often it looks again without the answer it asked for.
+constexpr int kSettleMs = 150;
+constexpr int kSettleRounds = 5;
 
 const char* const kBackStory =
     "Chomper-Valdoro was once a humble pellet inspector, until he found out that pellets taste far "
@@ -52,10 +59,29 @@ frmChomper::frmChomper(ProgramOptions programOptions)
     // Key preview: the native window sees every key before whichever control has the focus.
     create();
     windowHandle()->installEventFilter(this);
+    // Reports the toolkit does not pass on (a drag of the border) are looked at once they stop.
+    geometryReports = std::make_unique<GeometryReports>(*this, [this] {
+        if (game.State().bGameStarted && !bFitting)
+            settleCheck.start();
+    });
+    settleCheck.setSingleShot(true);
+    settleCheck.setInterval(kSettleMs);
+    connect(&settleCheck, &QTimer::timeout, this, [this] {
+        if (!game.State().bGameStarted || !isVisible() || isMinimized())
+            return;
+        // A window manager that keeps a size of its own is asked a few times, not for ever.
+        if (++iSettleRounds > kSettleRounds)
+            return;
+        if (!FitAndCentre())
+            iSettleRounds = 0;
+        else
+            settleCheck.start();
+    });
 }
 
 frmChomper::~frmChomper()
 {
+    geometryReports.reset();
     if (QWindow* window = windowHandle())
         window->removeEventFilter(this);
 }
@@ -221,25 +247,66 @@ void frmChomper::UnloadAfterGame()
 
 void frmChomper::FitWindowToMaze()
 {
+    // The window manager may answer with another size or place than asked, or none at all while
+    // the user still drags: look again once it has had its say.
+    if (FitAndCentre())
+        settleCheck.start();
+}
+
+bool frmChomper::FitAndCentre()
+{
     const GameState& state = game.State();
     // The client area is exactly the maze; the outer size is whatever the real frame adds to it.
     const QSize maze(state.iMazeCols * W, state.iMazeRows * H);
-    if (size() != maze)
+    bool bAsked = false;
+    constexpr Qt::WindowStates kOwnSize = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (windowState() & kOwnSize) {
+        setWindowState(windowState() & ~kOwnSize);
+        bAsked = true;
+    }
+    // What the window system really has, not what the toolkit last heard of it.
+    if (ActualClientGeometry(this).value_or(geometry()).size() != maze) {
+        const bool bWasFitting = std::exchange(bFitting, true);
+        // The toolkit would drop a request for the size it believes the window has already.
+        if (size() == maze)
+            resize(maze + QSize(1, 0));
         resize(maze);
-    CenterWindow();
+        bFitting = bWasFitting;
+        bAsked = true;
+    }
+    return MoveToCentre() || bAsked;
 }
 
 void frmChomper::CenterWindow()
 {
-    const QRect outer = frameGeometry();
+    MoveToCentre();
+}
+
+bool frmChomper::MoveToCentre()
+{
+    const QWindow* window = windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    const QSize outer = size().grownBy(frame);
     const float outerWidthTwips = static_cast<float>(PixelsToTwipsX(this, outer.width()));
     const float outerHeightTwips = static_cast<float>(PixelsToTwipsY(this, outer.height()));
     const float left = (static_cast<float>(ScreenWidthTwips(this)) - outerWidthTwips) / 2.0f;
     const float top = (static_cast<float>(ScreenHeightTwips(this)) - outerHeightTwips) / 2.0f;
     const QPoint origin = screen() ? screen()->geometry().topLeft() : QPoint();
-    move(origin + QPoint(static_cast<int>(std::lround(left / TwipsPerPixelX(this))),
-                         static_cast<int>(std::lround(top / TwipsPerPixelY(this)))));
-    bCentreWhenFramed = isVisible() && outer.size() == size();
+    const QPoint target = origin + QPoint(static_cast<int>(std::lround(left / TwipsPerPixelX(this))),
+                                          static_cast<int>(std::lround(top / TwipsPerPixelY(this))));
+    bCentreWhenFramed = isVisible() && frame.isNull();
+    // Where the frame really is; at a fractional scale a logical place is only known to a pixel.
+    const std::optional<QRect> actual = ActualClientGeometry(this);
+    const QPoint there = actual ? actual->topLeft() - QPoint(frame.left(), frame.top()) : pos();
+    const qreal ratio = devicePixelRatioF();
+    const int slack = ratio == std::round(ratio) ? 0 : 1;
+    if (std::abs(there.x() - target.x()) <= slack && std::abs(there.y() - target.y()) <= slack)
+        return false;
+    // The toolkit would drop a move to the place it believes the window is at already.
+    if (pos() == target)
+        move(target + QPoint(1, 0));
+    move(target);
+    return true;
 }
 
 void frmChomper::ShowStatus()
@@ -252,7 +319,7 @@ void frmChomper::Form_Resize()
 {
     if (!game.State().bGameStarted)
         return;  // the panel keeps its size and the user may resize freely
-    if (isMinimized())
+    if (isMinimized() || bFitting)
         return;
     FitWindowToMaze();
 }
@@ -349,7 +416,8 @@ void frmChomper::changeEvent(QEvent* event)
         heldKeys.ReleaseAll();
     if (event->type() == QEvent::WindowStateChange) {
         const auto* change = static_cast<const QWindowStateChangeEvent*>(event);
-        if ((change->oldState() & Qt::WindowMinimized) && !isMinimized()) {
+        const bool bRestored = (change->oldState() & Qt::WindowMinimized) && !isMinimized();
+        if (bRestored || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
             Form_Resize();
             Form_Paint();
         }

@@ -2,8 +2,10 @@
 // The game window: the options panel, then one whole game on its client area. It owns its game
 // state, its pictures and the surface the maze is drawn on, and deletes itself once closed.
 
+#include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "../graphics/PictureSet.h"
 #include "../graphics/Renderer.h"
@@ -14,6 +16,7 @@
 #include "HeldKeys.h"
 #include "PlayModes.h"
 #include "ProgramOptions.h"
+#include "WindowSystemGeometry.h"
 
 class QCheckBox;
 class QFrame;
@@ -59,6 +62,9 @@ private:
     void pbOK_Click();
     void RunGame();
     void Form_Resize();
+    // Asks for the maze's size and the centre where the window is not there; true if it asked.
+    bool FitAndCentre();
+    bool MoveToCentre();
     void Form_Paint();
     void Form_Unload();
     void Form_KeyDown(int16_t vkCode);
@@ -79,6 +85,10 @@ private:
     bool bUnloadAfterGame = false;
     // Centred before the window manager had framed the window: centre again once the frame is known.
     bool bCentreWhenFramed = false;
+    bool bFitting = false;  // a resize of our own is being asked for
+    QTimer settleCheck;
+    std::unique_ptr<GeometryReports> geometryReports;
+    int iSettleRounds = 0;
 
     QFrame* fraOptions = nullptr;
     QCheckBox* chkSound = nullptr;

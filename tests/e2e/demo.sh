@@ -6,12 +6,7 @@ program="$1"
 
 start_display 1024 768
 start_program "$program" --demo
-open_from_launcher
-help="$(wait_window "Chomper-Valdoro" 15)"
-press "$help" Return
-form="$(wait_window "ChomperValdoro")"
-press "$form" Return
-wait_for 10 playing "$form" || fail "no game after Start: '$(title_of "$form")'"
+start_game
 wait_for 20 score_above "$form" 50 || fail "the autopilot did not score: '$(title_of "$form")'"
 screenshot "$e2e_tmp/demo.png"
 [ -n "${DEMO_SHOT:-}" ] && cp "$e2e_tmp/demo.png" "$DEMO_SHOT"

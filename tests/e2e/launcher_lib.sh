@@ -105,3 +105,15 @@ shot_window() {
     cp "$e2e_tmp/$1.png" "$E2E_SHOTS/"
   fi
 }
+
+# start_game: from the program's first window, Chompmaster, OK on the help box and Enter on the
+# options panel; sets launcher and form once the game shows its caption.
+start_game() {
+  local help
+  open_from_launcher
+  help="$(wait_window "Chomper-Valdoro" 15)"
+  press "$help" Return
+  form="$(wait_window "ChomperValdoro")"
+  press "$form" Return
+  wait_for 10 playing "$form" || fail "no game after Start: '$(title_of "$form")'"
+}

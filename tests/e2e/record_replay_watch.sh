@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A game recorded by the window (--record): held arrows, a pause, F1, a minimise, Escape. The
 # recording plays back headless to exactly the window's last caption and its footer, and
-# --watch shows it again in a window that ends with the same caption and closes itself.
+# --watch shows it again in a window that ends with the same caption and closes itself; P holds
+# the playback up, Escape ends it. A game whose program is killed leaves its frames so far.
 source "$(dirname "$0")/launcher_lib.sh"
 program="$1"
 replay="$(dirname "$program")/chomper-replay"
@@ -9,12 +10,7 @@ records="$e2e_tmp/records"
 
 start_display 1024 768
 start_program "$program" --record "$records"
-open_from_launcher
-help="$(wait_window "Chomper-Valdoro" 15)"
-press "$help" Return
-form="$(wait_window "ChomperValdoro")"
-press "$form" Return
-wait_for 10 playing "$form" || fail "no game after Start: '$(title_of "$form")'"
+start_game
 
 steer_until_scoring "$form" Left || fail "the score did not rise: '$(title_of "$form")'"
 hold "$form" Down 0.6
@@ -68,19 +64,37 @@ done
 # Watched: a game window of its own, the recorded captions, closed at the end.
 settings="$XDG_CONFIG_HOME/Chomper-Valdoro/Chomper-Valdoro.ini"
 settings_before="$(cat "$settings" 2>/dev/null || true)"
-start_program "$program" --watch "$file"
-watched="$(wait_window "ChomperValdoro|Chomper-Valdoro .*" 10)"
-seen=""
-deadline=$((SECONDS + 60))
-while ! gone "$watched"; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the playback did not end: '$(title_of "$watched")'"
-  caption="$(title_of "$watched" || true)"
-  [ -n "$caption" ] && seen="$caption"
-  sleep 0.1
-done
+# watch [PAUSE_SECONDS]: plays the recording back to its end, the viewer pausing it that long
+# once the game shows; sets seen (the last caption) and took (ms from the game's first caption
+# to the window's end).
+watch() {
+  local started deadline=$((SECONDS + 60)) caption
+  start_program "$program" --watch "$file"
+  watched="$(wait_window "ChomperValdoro|Chomper-Valdoro .*" 10)"
+  wait_for 10 playing "$watched" || fail "the playback shows no game: '$(title_of "$watched")'"
+  started="$(date +%s%N)"
+  if [ -n "${1:-}" ]; then
+    press "$watched" p
+    sleep "$1"
+    press "$watched" p
+  fi
+  seen=""
+  while ! gone "$watched"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the playback did not end: '$(title_of "$watched")'"
+    caption="$(title_of "$watched" || true)"
+    [ -n "$caption" ] && seen="$caption"
+    sleep 0.1
+  done
+  took=$((($(date +%s%N) - started) / 1000000))
+  wait_exit 10
+}
+watch
 [ "$seen" = "$last_caption" ] || fail "the playback ended on '$seen', not '$last_caption'"
-wait_exit 10
 [ "$(cat "$settings" 2>/dev/null || true)" = "$settings_before" ] || fail "watching wrote settings"
+unpaused=$took
+watch 4
+[ "$seen" = "$last_caption" ] || fail "the paused playback ended on '$seen', not '$last_caption'"
+[ "$took" -ge $((unpaused + 3000)) ] || fail "a 4 s pause made the playback last $took ms, against $unpaused ms"
 
 # Escape ends a playback early.
 start_program "$program" --watch "$file"
@@ -88,4 +102,19 @@ watched="$(wait_window "ChomperValdoro|Chomper-Valdoro .*" 10)"
 wait_for 10 playing "$watched" || fail "the playback shows no game: '$(title_of "$watched")'"
 press "$watched" Escape
 wait_exit 10
+
+# A program killed mid-game leaves the frames written so far, said to be cut short.
+start_program "$program" --record "$records/killed"
+start_game
+steer_until_scoring "$form" Left || fail "the score did not rise: '$(title_of "$form")'"
+sleep 6
+kill -KILL "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+files=("$records"/killed/game-*.chrec)
+[ "${#files[@]}" -eq 1 ] && [[ "${files[0]}" != *-score-* ]] || fail "killed game's files: $(ls "$records/killed")"
+status=0
+"$replay" --recording "${files[0]}" >"$e2e_tmp/killed.jsonl" 2>"$e2e_tmp/killed.err" || status=$?
+[ "$status" -eq 2 ] || fail "a killed game's recording gave exit code $status"
+grep -qE "^chomper-replay: .*: truncated: the recording ends after frame ([6-9][0-9]|[1-9][0-9]{2,}), without its footer$" \
+  "$e2e_tmp/killed.err" || fail "killed game: $(cat "$e2e_tmp/killed.err")"
 echo "PASS"

@@ -1,0 +1,37 @@
+#pragma once
+// Where the window system really has a top-level window, asked of the display server itself
+// rather than taken from what the toolkit last heard: a window manager may answer a request with
+// a size the toolkit never learns of, or ignore it while the user drags the border.
+
+#include <QAbstractNativeEventFilter>
+#include <QRect>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace chomper {
+
+// The client area on the screen, in logical pixels; none where the window system does not say
+// (Wayland tells a client nothing of its place) or the window has no native window yet.
+std::optional<QRect> ActualClientGeometry(const QWidget* window);
+
+// Calls back whenever the X server reports a new size or place of the window, also the reports
+// the toolkit keeps to itself (it passes none on while the window manager drags the border).
+// Nothing on other window systems.
+class GeometryReports : public QAbstractNativeEventFilter {
+public:
+    // The window's native window exists already.
+    GeometryReports(const QWidget& window, std::function<void()> onReport);
+    ~GeometryReports() override;
+    GeometryReports(const GeometryReports&) = delete;
+    GeometryReports& operator=(const GeometryReports&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    const quintptr windowId;
+    const std::function<void()> report;
+};
+
+}  // namespace chomper
