@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <numbers>
 #include <thread>
 #include <vector>
@@ -25,6 +27,7 @@ constexpr int kDeviceFreq = 22050;
 constexpr SDL_AudioFormat kDeviceFormat = AUDIO_S16SYS;
 constexpr Uint8 kDeviceChannels = 1;
 constexpr Uint16 kDeviceSamples = 512;  // about 23 ms a buffer
+constexpr size_t kTailBuffers = 8;       // silence after a sound, more than the server buffers
 
 // What real sound files use; a header outside these ranges is not trusted.
 constexpr int kMinFileFreq = 4000;
@@ -49,8 +52,11 @@ bool IsSaneFormat(const SDL_AudioSpec& spec, Uint32 length) {
 }
 
 // The one audio device of the program, opened at the first sound. SDL's audio thread takes the
-// sound from here; once it has taken the last of it, the device is paused, so that in silence the
-// thread is not fed buffer after buffer of zeros.
+// sound from here, then a short tail of silence that pushes the sound's end through the server's
+// buffers (a server whose stream has run dry waits for a full buffer before it plays again).
+// Then the thread waits in the callback until the next sound: a paused SDL 2 device keeps its
+// thread feeding silence to the server, some 200 times a second on PulseAudio, while a waiting
+// thread is quiet and starts the next sound at once.
 class AudioOutput {
  public:
   static AudioOutput& Instance() {
@@ -86,37 +92,38 @@ class AudioOutput {
         pcm[static_cast<size_t>(i)] =
             static_cast<Sint16>(std::lround(6000 * fade * std::sin(2 * std::numbers::pi * 880 * t)));
       }
-      beep.resize(pcm.size() * sizeof(Sint16));
-      std::memcpy(beep.data(), pcm.data(), beep.size());
+      const auto* bytes = reinterpret_cast<const Uint8*>(pcm.data());
+      beep.assign(bytes, bytes + pcm.size() * sizeof(Sint16));
     }
     return beep;
   }
 
   // Starting a sound drops whatever is left of the one before; nothing to play is silence.
   void Play(Samples samples) {
-    const bool silence = samples.empty();
-    SDL_LockAudioDevice(device);
-    playing = std::move(samples);
-    position = 0;
-    SDL_UnlockAudioDevice(device);
-    SDL_PauseAudioDevice(device, silence ? 1 : 0);
+    {
+      const std::lock_guard lock(mutex);
+      playing = std::move(samples);
+      position = 0;
+      tailLeft = BufferBytes() * kTailBuffers;
+    }
+    soundArrived.notify_one();
   }
 
   // Sleeps once for what is left of the sound and the device's buffer, so it has been heard out.
   // The wait never exceeds the sound's own length and one buffer, even when the device stalls.
   void WaitUntilPlayed() const {
-    SDL_LockAudioDevice(device);
-    const size_t left = playing.size() - position;
-    SDL_UnlockAudioDevice(device);
+    size_t left;
+    {
+      const std::lock_guard lock(mutex);
+      left = playing.size() - position;
+    }
     if (left > 0) std::this_thread::sleep_for(Duration(left + BufferBytes()));
   }
 
   bool Playing() const {
     if (device == 0) return false;
-    SDL_LockAudioDevice(device);
-    const bool left = position < playing.size();
-    SDL_UnlockAudioDevice(device);
-    return left;
+    const std::lock_guard lock(mutex);
+    return position < playing.size();
   }
 
  private:
@@ -131,27 +138,41 @@ class AudioOutput {
     want.samples = kDeviceSamples;
     want.callback = &AudioOutput::Feed;
     want.userdata = this;
-    // No changes allowed: the device plays exactly this format. It starts paused.
+    // No changes allowed: the device plays exactly this format.
     device = SDL_OpenAudioDevice(nullptr, 0, &want, &deviceFormat, 0);
-    if (device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device == 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return;
+    }
+    SDL_PauseAudioDevice(device, 0);
   }
 
   ~AudioOutput() {
     if (device == 0) return;
+    {
+      const std::lock_guard lock(mutex);
+      closing = true;
+    }
+    soundArrived.notify_one();
     SDL_CloseAudioDevice(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (SDL_WasInit(0) == 0) SDL_Quit();
   }
 
-  // On SDL's audio thread, with the device locked.
+  // On SDL's audio thread, which holds the device's own lock meanwhile: the main thread never
+  // takes that lock (nor pauses the device, which takes it too).
   static void SDLCALL Feed(void* userdata, Uint8* stream, int len) {
     auto& self = *static_cast<AudioOutput*>(userdata);
+    std::unique_lock lock(self.mutex);
+    self.soundArrived.wait(lock, [&self] {
+      return self.position < self.playing.size() || self.tailLeft > 0 || self.closing;
+    });
     const size_t wanted = static_cast<size_t>(len);
     const size_t taken = std::min(wanted, self.playing.size() - self.position);
     if (taken > 0) std::memcpy(stream, self.playing.data() + self.position, taken);
     std::memset(stream + taken, self.deviceFormat.silence, wanted - taken);
     self.position += taken;
-    if (self.position == self.playing.size()) SDL_PauseAudioDevice(self.device, 1);
+    if (taken < wanted) self.tailLeft -= std::min(self.tailLeft, wanted - taken);
   }
 
   Samples Convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 length) const {
@@ -181,9 +202,13 @@ class AudioOutput {
   SDL_AudioDeviceID device = 0;
   SDL_AudioSpec deviceFormat{};
   Samples beep;
-  // The sound being played and how much of it the device has taken; guarded by the device's lock.
+  // The sound being played and how much of it the device has taken.
+  mutable std::mutex mutex;
+  std::condition_variable soundArrived;
   Samples playing;
   size_t position = 0;
+  size_t tailLeft = 0;  // bytes of silence still to follow the sound
+  bool closing = false;
 };
 
 }  // namespace

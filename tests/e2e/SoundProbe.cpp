@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -55,15 +56,34 @@ std::vector<float> ReadRecording(const std::string& path) {
   return out;
 }
 
-// The moment of the recording's first sample. A piece reaches the recorder some time after its
-// last sample was played, never before: the earliest arrival less its length bounds it best.
-double StartMicros(const std::string& path) {
-  std::ifstream clock(path + ".clock");
-  double best = std::numeric_limits<double>::max();
-  long long count, micros;
-  while (clock >> count >> micros) best = std::min(best, static_cast<double>(micros) - count * 1e6 / kRate);
-  return best;
-}
+// When each sample of a recording was played. A piece reaches the recorder some time after its last
+// sample was played, never before, so the earliest arrival less its length bounds the moment best.
+// The server's sample clock drifts from the steady clock (a few ms a minute), so each moment is
+// taken from the pieces that arrived within a second or two of it.
+class Timeline {
+ public:
+  explicit Timeline(const std::string& recordingPath) {
+    std::ifstream clock(recordingPath + ".clock");
+    long long count, micros;
+    while (clock >> count >> micros) pieces.push_back({count, static_cast<double>(micros) - count * 1e6 / kRate});
+  }
+
+  double Micros(size_t sample) const {
+    const auto near = static_cast<long long>(sample);
+    double best = std::numeric_limits<double>::max();
+    for (const Piece& p : pieces)
+      if (std::llabs(p.count - near) <= kNear) best = std::min(best, p.startMicros);
+    return best + static_cast<double>(sample) * 1e6 / kRate;
+  }
+
+ private:
+  static constexpr long long kNear = 2 * kRate;
+  struct Piece {
+    long long count;     // samples recorded when it arrived
+    double startMicros;  // its arrival less the recording's length so far
+  };
+  std::vector<Piece> pieces;
+};
 
 std::vector<float> ReadSound(const std::string& path) {
   SDL_AudioSpec spec;
@@ -92,7 +112,7 @@ int Find(const std::string& soundPath, const std::string& recordingPath, double 
   // Energy of each window of the recording from running sums.
   std::vector<double> sums(recording.size() + 1, 0.0);
   for (size_t i = 0; i < recording.size(); ++i) sums[i + 1] = sums[i] + static_cast<double>(recording[i]) * recording[i];
-  const double start = StartMicros(recordingPath);
+  const Timeline timeline(recordingPath);
   const size_t n = sound.size(), last = recording.size() - n;
   std::vector<double> score(last + 1, 0.0);
   for (size_t lag = 0; lag <= last; ++lag) {
@@ -110,7 +130,7 @@ int Find(const std::string& soundPath, const std::string& recordingPath, double 
     for (size_t j = lag; j <= std::min(last, lag + apart); ++j)
       if (score[j] > score[best]) best = j;
     if (best != lag) continue;
-    std::printf("%.0f %.3f\n", start + lag * 1e6 / kRate, score[lag]);
+    std::printf("%.0f %.3f\n", timeline.Micros(lag), score[lag]);
     lag += apart;
   }
   return 0;

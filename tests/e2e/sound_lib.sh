@@ -72,3 +72,30 @@ start_game_with_sound() {
   press "$game" Return
   wait_for 10 playing "$game" || fail "the game did not start: '$(title_of "$game")'"
 }
+
+# lives_of WINDOW: the lives in the game's caption.
+lives_of() { title_of "$1" | sed -n 's/.*Lives: \([0-9]*\).*/\1/p'; }
+
+# play_with_sound BINARY: a display, the sound server, the program, and a game with sound whose
+# hero has eaten (so a sound has played); sets launcher and game.
+play_with_sound() {
+  start_display 1024 768
+  start_sound_server
+  start_program_with_sound "$1"
+  launcher="$(wait_window "Select Program" 15)"
+  start_game_with_sound "$launcher"
+  wait_for 5 program_on_sound_server || fail "the program is not on the sound server"
+  steer_until_scoring "$game" Left || fail "the hero ate nothing: '$(title_of "$game")'"
+}
+
+# end_game GAME: Escape, then OK on the high-score boxes that may follow, until the window is gone.
+end_game() {
+  press "$1" Escape
+  local box ended=$((SECONDS + 20))
+  until gone "$1"; do
+    [ "$SECONDS" -lt "$ended" ] || fail "the game did not end: '$(title_of "$1")'"
+    box="$(window_named "Chomper-Valdoro" || window_named "Top 10 Scores" || true)"
+    [ -z "$box" ] || press "$box" Return
+    sleep 0.3
+  done
+}

@@ -5,20 +5,13 @@
 source "$(dirname "$0")/sound_lib.sh"
 program="$1"
 
-start_display 1024 768
-start_sound_server
-start_program_with_sound "$program"
-launcher="$(wait_window "Select Program" 15)"
-start_game_with_sound "$launcher"
-wait_for 5 program_on_sound_server || fail "the program is not on the sound server"
-steer_until_scoring "$game" Left || fail "the hero ate nothing: '$(title_of "$game")'"
+play_with_sound "$program"
 
 kill -KILL "$sound_server_pid"
 wait "$sound_server_pid" 2>/dev/null || true
 # The hero runs on along its corridor of seven pellets, blips and all.
 wait_for 4 score_above "$game" 40 || fail "the game stalled without its sound server: '$(title_of "$game")'"
 
-lives_of() { title_of "$1" | sed -n 's/.*Lives: \([0-9]*\).*/\1/p'; }
 life_lost() { [ "$(lives_of "$game")" -lt 3 ]; }
 wait_for 40 life_lost || fail "the ghosts took no life in 40 s: '$(title_of "$game")'"
 # The caught sound (1.8 s) and the restart jingle (2 s) are waited for, then the hero can score
