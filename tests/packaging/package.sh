@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a player gets it: built by CPack from the install rules with Debian's name,
-# clean under lintian, installed with apt-get; the game started from its desktop entry's Exec line
-# shows the launcher and its manual is found; after a purge not one of its files is left.
+# depending on the packages of the libraries it loads, clean under lintian, installed with
+# apt-get; the game started from its desktop entry's Exec line shows the launcher and its manual
+# is found; after a purge not one of its files is left.
 # Installing needs root. The machine is left as it was found: a chomper-valdoro this test did not
 # install is never touched, and the install-to-purge section holds a machine-wide lock so that
 # test runs side by side take turns.
@@ -21,6 +22,19 @@ deb="${debs[0]}"
 version="$(dpkg-deb -f "$deb" Version)"
 [ "$(basename "$deb")" = "chomper-valdoro_${version}_$(dpkg --print-architecture).deb" ] &&
   [[ "$version" =~ ^[0-9]+(\.[0-9]+)+-[0-9]+$ ]] || fail "not Debian's name and version: $(basename "$deb")"
+# Its dependencies are the packages of the libraries its programs load.
+depends="$(dpkg-deb -f "$deb" Depends)"
+depended=" $(tr ',|' '\n\n' <<<"$depends" | sed -E 's/^ *//; s/[ (:].*//' | tr '\n' ' ')"
+dpkg-deb -x "$deb" "$e2e_tmp/contents"
+multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
+while read -r program; do
+  [ "$(head -c 4 "$program" | od -An -tx1 | tr -d ' ')" = 7f454c46 ] || continue
+  for library in $(objdump -p "$program" | awk '$1 == "NEEDED" {print $2}'); do
+    owner="$(dpkg -S "*/$multiarch/$library" 2>/dev/null | head -n 1 | cut -d: -f1)"
+    [ -n "$owner" ] || fail "no package holds $library, which ${program#"$e2e_tmp/contents"} loads"
+    [[ "$depended" == *" $owner "* ]] || fail "Depends lacks $owner (for $library): $depends"
+  done
+done < <(find "$e2e_tmp/contents" -type f -perm -u+x)
 lintian --fail-on error,warning "$deb" >"$e2e_tmp/lintian.log" 2>&1 || fail "lintian: $(cat "$e2e_tmp/lintian.log")"
 
 # What the install rules lay out, as the package must hold it: Debian keeps a game's commands
