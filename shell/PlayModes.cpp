@@ -82,12 +82,14 @@ void PlayModes::WindowRepainted()
 // The recorded game is shown at its own pace: each tick the rules are given is waited for.
 void PlayModes::Answered(const record::Item& item)
 {
-    if (item.kind != record::Entry::Tick)
-        return;
+    // Anchored at the game's first answer, a random draw as it starts, so that the start's
+    // sound, which the recording waited for and playback does not, still takes its time.
     if (!lShownFrom) {
         lShownFrom = windowHost.TickCount();
-        lFirstTick = item.value;
+        lFirstTick = recording.start ? recording.start->lStartTick : item.value;
     }
+    if (item.kind != record::Entry::Tick)
+        return;
     while (!bStopped) {
         if (bViewerPaused) {
             const uint32_t pausedAt = windowHost.TickCount();

@@ -43,7 +43,7 @@ private:
     std::unique_ptr<record::RecordingHost> recorder;
     record::Recording recording;
     std::unique_ptr<record::PlaybackHost> playback;
-    // Watching: the window's tick at which the recording's first tick is shown, moved on by the
+    // Watching: the window's tick at which the recording's start tick is shown, moved on by the
     // time the viewer kept the playback paused.
     std::optional<uint32_t> lShownFrom;
     uint32_t lFirstTick = 0;

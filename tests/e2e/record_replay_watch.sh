@@ -65,14 +65,14 @@ done
 settings="$XDG_CONFIG_HOME/Chomper-Valdoro/Chomper-Valdoro.ini"
 settings_before="$(cat "$settings" 2>/dev/null || true)"
 # watch [PAUSE_SECONDS]: plays the recording back to its end, the viewer pausing it that long
-# once the game shows; sets seen (the last caption) and took (ms from the game's first caption
-# to the window's end).
+# once the game shows; sets seen (the last caption) and took (ms from the program's start to the
+# window's end).
 watch() {
   local started deadline=$((SECONDS + 60)) caption
+  started="$(date +%s%N)"
   start_program "$program" --watch "$file"
   watched="$(wait_window "ChomperValdoro|Chomper-Valdoro .*" 10)"
   wait_for 10 playing "$watched" || fail "the playback shows no game: '$(title_of "$watched")'"
-  started="$(date +%s%N)"
   if [ -n "${1:-}" ]; then
     press "$watched" p
     sleep "$1"
@@ -92,6 +92,10 @@ watch
 [ "$seen" = "$last_caption" ] || fail "the playback ended on '$seen', not '$last_caption'"
 [ "$(cat "$settings" 2>/dev/null || true)" = "$settings_before" ] || fail "watching wrote settings"
 unpaused=$took
+# At the recorded speed: as long as the recorded game, its start pause and its own pause included.
+end_ms="$(sed -n 's/.*"ev":"end","ms":\([0-9]*\).*/\1/p' "$e2e_tmp/trace.jsonl")"
+[ "$unpaused" -ge "$end_ms" ] && [ "$unpaused" -le $((end_ms + 8000)) ] ||
+  fail "the playback took $unpaused ms, the recorded game $end_ms ms"
 watch 4
 [ "$seen" = "$last_caption" ] || fail "the paused playback ended on '$seen', not '$last_caption'"
 [ "$took" -ge $((unpaused + 3000)) ] || fail "a 4 s pause made the playback last $took ms, against $unpaused ms"

@@ -82,7 +82,8 @@ start_display 1024 768
 PATH="$user_path" SDL_AUDIODRIVER=dummy "${command[@]}" >"$e2e_tmp/program.log" 2>&1 &
 program_pid=$!
 e2e_pids+=("$program_pid")
-launcher="$(wait_window "Select Program" 15)"
+# A loaded machine (the whole suite runs side by side) may take a while to map the first window.
+launcher="$(wait_window "Select Program" 40)" || fail "the installed program showed no launcher: $(cat "$e2e_tmp/program.log")"
 shot installed-launcher
 close_window "$launcher"
 wait_exit 10

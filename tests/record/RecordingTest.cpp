@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -14,6 +16,7 @@
 #include "ScriptedHost.h"
 #include "record/Recording.h"
 #include "record/RecordingHost.h"
+#include "record/RecordingWriter.h"
 #include "rules/GameResult.h"
 #include "rules/KeyCommand.h"
 
@@ -214,6 +217,51 @@ TEST(Recording, AnAutopilotGameOnTheLargeMazeIsRecordedToItsLastLife)
     EXPECT_TRUE(recording.start->bLargeMaze);
     const replay::RecordingVerdict verdict = Play(recording);
     EXPECT_EQ(verdict.exitCode, 0) << verdict.message;
+}
+
+TEST(RecordingFormat, EveryKindOfItemComesBackAsWritten)
+{
+    const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+    const std::vector<Item> items = {
+        {Entry::Tick, 4294967290u, 0},  // a chunk's first tick, near the wrap
+        {Entry::Tick, 5, 0},            // across it
+        {Entry::Tick, 3, 0},            // backwards
+        {Entry::Tick, 2000000000u, 0},  // a long jump
+        {Entry::KeyHeld, 38u | 1u << 16, 0},
+        {Entry::KeyHeld, 0xFFFF, 0},
+        {Entry::Minimised, 1, 0},
+        {Entry::Minimised, 0, 0},
+        {Entry::Random, bits(0.0f), 0},
+        {Entry::Random, bits(0.99999994f), 0},  // the largest float below 1
+        {Entry::Random, bits(0.5f + 0x1p-24f), 0},
+        {Entry::Random, bits(0.1f), 0},  // finer than 2^-24: kept whole
+        {Entry::Random, bits(std::numeric_limits<float>::quiet_NaN()), 0},
+        {Entry::Random, bits(1.0f), 0},
+        {Entry::Random, bits(-0.25f), 0},
+        {Entry::Frame, 0xFFFF, 0},
+        {Entry::KeyDown, 80, 0},
+        {Entry::KeyDown, 0xFFFF, 4000000000u},
+        {Entry::Close, 0, 7},
+        {Entry::Repaint, 0, 1},
+    };
+    RecordedStart start{true, false, true, true, 4294967290u, 1766389200};
+    const RecordedEnd end{"won", 6, -1, 2147483647, 1, 12};
+    std::ostringstream file;
+    RecordingWriter writer(file, start);
+    for (const Item& item : items) {
+        writer.Add(item);
+    }
+    writer.Finish(end);
+
+    const Recording recording = ReadRecording(file.str());
+    ASSERT_EQ(recording.problem, ReadProblem::None) << recording.message;
+    EXPECT_EQ(recording.items, items);
+    ASSERT_TRUE(recording.start);
+    EXPECT_EQ(recording.start->lStartTick, start.lStartTick);
+    EXPECT_EQ(recording.start->lStartTime, start.lStartTime);
+    EXPECT_TRUE(recording.start->bSoundOn && recording.start->bAltGraphics && recording.start->bEvilGraphics);
+    EXPECT_FALSE(recording.start->bLargeMaze);
+    EXPECT_EQ(recording.end, end);
 }
 
 // A short game over three chunks, for damaging.
