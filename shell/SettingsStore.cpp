@@ -138,6 +138,12 @@ QString TargetOf(const QString& path) {
   return info.symLinkTarget();
 }
 
+bool Rename(const QString& from, const QString& to, QString& problem) {
+  if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return true;
+  problem = QStringLiteral("%1 could not be renamed to %2 (%3)").arg(from, to, ErrnoText(errno));
+  return false;
+}
+
 // "<path><suffix>", then "<path><suffix>-2" and so on: the first name that is free.
 QString FreeName(const QString& path, const QString& suffix) {
   QString name = path + suffix;
@@ -153,17 +159,17 @@ bool TakeLock(QLockFile& lock, const QString& lockPath, QString& problem) {
   const QDeadlineTimer deadline(kLockWaitMs);
   for (;;) {
     if (lock.tryLock(0)) return true;
+    if (lock.error() == QLockFile::PermissionError) {
+      problem = QStringLiteral("its lock file %1 cannot be made (permission denied)").arg(lockPath);
+      return false;
+    }
     if (lock.error() != QLockFile::LockFailedError) {
       problem = QStringLiteral("its lock file %1 cannot be made (the disk may be full)").arg(lockPath);
       return false;
     }
     struct stat info {};
-    const QByteArray name = QFile::encodeName(lockPath);
-    if (::lstat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-      if (::rename(name.constData(), QFile::encodeName(FreeName(lockPath, QStringLiteral(".not-a-lock"))).constData()) != 0) {
-        problem = QStringLiteral("its lock %1 is not a file and cannot be moved away (%2)").arg(lockPath, ErrnoText(errno));
-        return false;
-      }
+    if (::lstat(QFile::encodeName(lockPath).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+      if (!Rename(lockPath, FreeName(lockPath, QStringLiteral(".not-a-lock")), problem)) return false;
       continue;
     }
     if (lock.removeStaleLockFile()) continue;
@@ -195,12 +201,6 @@ QString WriteCopy(const QString& target, const SettingsValues& values, QString& 
   }
   copy.setAutoRemove(false);
   return copy.fileName();
-}
-
-bool Rename(const QString& from, const QString& to, QString& problem) {
-  if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return true;
-  problem = QStringLiteral("%1 could not be renamed to %2 (%3)").arg(from, to, ErrnoText(errno));
-  return false;
 }
 
 }  // namespace
@@ -267,9 +267,8 @@ StoreOutcome UpdateSettings(const QString& app, const std::function<void(Setting
   }
   if (!Rename(copy, target, outcome.sProblem)) {
     QFile::remove(copy);
-    if (!outcome.sSetAside.isEmpty() && ::rename(QFile::encodeName(outcome.sSetAside).constData(),
-                                                 QFile::encodeName(target).constData()) == 0)
-      outcome.sSetAside.clear();
+    QString ignored;
+    if (!outcome.sSetAside.isEmpty() && Rename(outcome.sSetAside, target, ignored)) outcome.sSetAside.clear();
   }
   return outcome;
 }

@@ -24,7 +24,12 @@ fail() {
   echo "FAIL: $*" >&2
   if [ -n "${DISPLAY:-}" ]; then
     echo "windows:" >&2
-    wmctrl -l >&2 2>/dev/null || true
+    wmctrl -l -G >&2 2>/dev/null || true
+    # The screen as it was, for a failure that is hard to make again.
+    if [ -n "${E2E_SHOTS:-}" ]; then
+      mkdir -p "$E2E_SHOTS"
+      xwd -root -silent 2>/dev/null | convert xwd:- "png:$E2E_SHOTS/failed-$(basename "$0" .sh)-$$.png" 2>/dev/null || true
+    fi
   fi
   exit 1
 }

@@ -26,7 +26,7 @@ large_dark="$(dark_pixels "$e2e_tmp/panel.png" 260 13 $((cx + 92)) $((cy + 224))
 # Start (pbOK at 176, 328, 81 x 25) by a click this time.
 xdotool mousemove $((cx + 216)) $((cy + 340)) click 1
 caption_running() { [[ "$(xdotool getwindowname "$form")" == "Chomper-Valdoro "* ]]; }
-wait_for 10 caption_running || fail "the game did not start"
+wait_for 10 caption_running || fail "the game did not start (the panel was at $cx $cy, is at $(geometry_of "$form"))"
 steer_until_scoring "$form" Left || fail "the game does not run: '$(title_of "$form")'"
 # Closed from the taskbar while minimised: the game must not keep waiting for a restore.
 xdotool windowminimize "$form"
