@@ -31,10 +31,9 @@ int main(int argc, char* argv[]) {
   }
   if (!options->watchFile.isEmpty()) {
     const auto recording = chomper::record::ReadRecordingFile(options->watchFile.toStdString());
-    if (!recording.Playable()) {
+    if (!recording.message.empty())
       std::fprintf(stderr, "chomper-valdoro: %s: %s\n", qPrintable(options->watchFile), recording.message.c_str());
-      return 2;
-    }
+    if (!recording.Playable()) return 2;
   }
   if (!options->recordDir.isEmpty()) {
     std::error_code ignored;

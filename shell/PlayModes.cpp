@@ -1,11 +1,14 @@
 #include "PlayModes.h"
 
+#include <cstdio>
+
 #include "../rules/FrameTiming.h"
 #include "../rules/KeyCommand.h"
 
 namespace chomper {
 
-PlayModes::PlayModes(const ProgramOptions& options, GameWindowHost& host) : windowHost(host)
+PlayModes::PlayModes(const ProgramOptions& options, GameWindowHost& host)
+    : windowHost(host), watchFile(options.watchFile)
 {
     if (!options.watchFile.isEmpty()) {
         recording = record::ReadRecordingFile(options.watchFile.toStdString());
@@ -20,6 +23,12 @@ PlayModes::PlayModes(const ProgramOptions& options, GameWindowHost& host) : wind
         Host& inner = demo ? static_cast<Host&>(*demo) : windowHost;
         recorder = std::make_unique<record::RecordingHost>(inner, options.recordDir.toStdString());
     }
+}
+
+PlayModes::~PlayModes()
+{
+    if (playback && playback->Divergence())
+        std::fprintf(stderr, "chomper-valdoro: %s: %s\n", qPrintable(watchFile), playback->Divergence()->c_str());
 }
 
 Host& PlayModes::GameHost()

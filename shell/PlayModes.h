@@ -18,6 +18,8 @@ namespace chomper {
 class PlayModes : private record::PlaybackWindow {
 public:
     PlayModes(const ProgramOptions& options, GameWindowHost& windowHost);
+    // A playback that went another way than its recording says so on standard error.
+    ~PlayModes() override;
 
     // The host the game runs on: the window's own, or one around it.
     Host& GameHost();
@@ -38,6 +40,7 @@ private:
     void Repainted() override;
 
     GameWindowHost& windowHost;
+    QString watchFile;
     Game* game = nullptr;
     std::unique_ptr<record::DemoHost> demo;
     std::unique_ptr<record::RecordingHost> recorder;

@@ -27,7 +27,6 @@ constexpr int kDeviceFreq = 22050;
 constexpr SDL_AudioFormat kDeviceFormat = AUDIO_S16SYS;
 constexpr Uint8 kDeviceChannels = 1;
 constexpr Uint16 kDeviceSamples = 512;  // about 23 ms a buffer
-constexpr size_t kTailBuffers = 8;       // silence after a sound, more than the server buffers
 
 // What real sound files use; a header outside these ranges is not trusted.
 constexpr int kMinFileFreq = 4000;
@@ -52,11 +51,9 @@ bool IsSaneFormat(const SDL_AudioSpec& spec, Uint32 length) {
 }
 
 // The one audio device of the program, opened at the first sound. SDL's audio thread takes the
-// sound from here, then a short tail of silence that pushes the sound's end through the server's
-// buffers (a server whose stream has run dry waits for a full buffer before it plays again).
-// Then the thread waits in the callback until the next sound: a paused SDL 2 device keeps its
-// thread feeding silence to the server, some 200 times a second on PulseAudio, while a waiting
-// thread is quiet and starts the next sound at once.
+// sound from here. Once it has taken the last of it, the thread waits in the callback until the
+// next sound: a paused SDL 2 device keeps its thread feeding silence to the server, some 200 times
+// a second on PulseAudio, while a waiting thread is quiet and starts the next sound at once.
 class AudioOutput {
  public:
   static AudioOutput& Instance() {
@@ -104,7 +101,6 @@ class AudioOutput {
       const std::lock_guard lock(mutex);
       playing = std::move(samples);
       position = 0;
-      tailLeft = BufferBytes() * kTailBuffers;
     }
     soundArrived.notify_one();
   }
@@ -165,14 +161,13 @@ class AudioOutput {
     auto& self = *static_cast<AudioOutput*>(userdata);
     std::unique_lock lock(self.mutex);
     self.soundArrived.wait(lock, [&self] {
-      return self.position < self.playing.size() || self.tailLeft > 0 || self.closing;
+      return self.position < self.playing.size() || self.closing;
     });
     const size_t wanted = static_cast<size_t>(len);
     const size_t taken = std::min(wanted, self.playing.size() - self.position);
     if (taken > 0) std::memcpy(stream, self.playing.data() + self.position, taken);
     std::memset(stream + taken, self.deviceFormat.silence, wanted - taken);
     self.position += taken;
-    if (taken < wanted) self.tailLeft -= std::min(self.tailLeft, wanted - taken);
   }
 
   Samples Convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 length) const {
@@ -207,7 +202,6 @@ class AudioOutput {
   std::condition_variable soundArrived;
   Samples playing;
   size_t position = 0;
-  size_t tailLeft = 0;  // bytes of silence still to follow the sound
   bool closing = false;
 };
 

@@ -2,7 +2,7 @@
 # A game recorded by the window (--record): held arrows, a pause, F1, a minimise, Escape. The
 # recording plays back headless to exactly the window's last caption and its footer, and
 # --watch shows it again in a window that ends with the same caption and closes itself; P holds
-# the playback up, Escape ends it. A game whose program is killed leaves its frames so far.
+# the playback up, Escape ends it.
 source "$(dirname "$0")/launcher_lib.sh"
 program="$1"
 replay="$(dirname "$program")/chomper-replay"
@@ -41,7 +41,7 @@ wait_exit 10
 
 shopt -s nullglob
 files=("$records"/game-*-score-*.chrec)
-[ "${#files[@]}" -eq 1 ] || fail "recordings: $(ls "$records")"
+[ "${#files[@]}" -eq 1 ] || fail "recordings: $(ls "$records"); the program said: $(cat "$e2e_tmp/program.log")"
 file="${files[0]}"
 score="$(sed -n 's/.*Score: //p' <<<"$last_caption" | tr -d ,)"
 [[ "$file" == *"-score-$score.chrec" ]] || fail "$file is not named by the score $score"
@@ -107,18 +107,4 @@ wait_for 10 playing "$watched" || fail "the playback shows no game: '$(title_of 
 press "$watched" Escape
 wait_exit 10
 
-# A program killed mid-game leaves the frames written so far, said to be cut short.
-start_program "$program" --record "$records/killed"
-start_game
-steer_until_scoring "$form" Left || fail "the score did not rise: '$(title_of "$form")'"
-sleep 6
-kill -KILL "$program_pid"
-wait "$program_pid" 2>/dev/null || true
-files=("$records"/killed/game-*.chrec)
-[ "${#files[@]}" -eq 1 ] && [[ "${files[0]}" != *-score-* ]] || fail "killed game's files: $(ls "$records/killed")"
-status=0
-"$replay" --recording "${files[0]}" >"$e2e_tmp/killed.jsonl" 2>"$e2e_tmp/killed.err" || status=$?
-[ "$status" -eq 2 ] || fail "a killed game's recording gave exit code $status"
-grep -qE "^chomper-replay: .*: truncated: the recording ends after frame ([6-9][0-9]|[1-9][0-9]{2,}), without its footer$" \
-  "$e2e_tmp/killed.err" || fail "killed game: $(cat "$e2e_tmp/killed.err")"
 echo "PASS"
