@@ -282,10 +282,17 @@ void frmChomper::CenterWindow()
     MoveToCentre();
 }
 
+QMargins frmChomper::Frame() const
+{
+    // Right after the first map a window may report a 1 x 1 placeholder for its frame.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const bool bPlausible = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    return bPlausible ? frame : QMargins();
+}
+
 bool frmChomper::MoveToCentre()
 {
-    const QWindow* window = windowHandle();
-    const QMargins frame = window ? window->frameMargins() : QMargins();
+    const QMargins frame = Frame();
     const QSize outer = size().grownBy(frame);
     const float outerWidthTwips = static_cast<float>(PixelsToTwipsX(this, outer.width()));
     const float outerHeightTwips = static_cast<float>(PixelsToTwipsY(this, outer.height()));
@@ -367,9 +374,10 @@ bool frmChomper::PressDefaultButton()
 
 bool frmChomper::eventFilter(QObject* watched, QEvent* event)
 {
-    // The window manager has framed the window by the time it first shows it.
-    if (watched == windowHandle() && event->type() == QEvent::Expose && bCentreWhenFramed &&
-        frameGeometry().size() != size())
+    // The window manager has framed the window by the time it first shows or moves it.
+    const bool bPlaced =
+        event->type() == QEvent::Expose || event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (watched == windowHandle() && bPlaced && bCentreWhenFramed && !Frame().isNull())
         CenterWindow();
     if (watched == windowHandle() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<const QKeyEvent*>(event);

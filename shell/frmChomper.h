@@ -65,6 +65,8 @@ private:
     // Asks for the maze's size and the centre where the window is not there; true if it asked.
     bool FitAndCentre();
     bool MoveToCentre();
+    // The window manager's frame around the client area; none until it is known.
+    QMargins Frame() const;
     void Form_Paint();
     void Form_Unload();
     void Form_KeyDown(int16_t vkCode);

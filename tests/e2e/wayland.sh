@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The program natively on Wayland, under Weston's headless backend: the launcher and a game
+# window (a recording played back with --watch) map at their sizes and show what they show on
+# X11. Weston takes no injected keys or clicks, so this covers what can be seen: the recording is
+# made on X11 first, and the tutorial, which only a click opens, is not reached here. Placing
+# windows is the compositor's business on Wayland; the program's centring asks nothing there.
+source "$(dirname "$0")/launcher_lib.sh"
+program="$1"
+render="$2"
+records="$e2e_tmp/records"
+background="#204060"
+
+# On X11: the launcher's client area as a picture, and a short game recorded.
+start_display 1280 1024
+start_program "$program" --record "$records"
+launcher="$(wait_window "Select Program" 15)"
+sleep 0.5
+read -r left right top bottom < <(xprop -id "$launcher" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+read -r w h < <(client_size "$launcher")
+launcher_outer="$((w + left + right)) $((h + top + bottom))"
+xwd -id "$launcher" -silent | convert xwd:- "png:$e2e_tmp/launcher-x11.png"
+if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS"; cp "$e2e_tmp/launcher-x11.png" "$E2E_SHOTS/"; fi
+start_game
+hold "$form" Left
+sleep 4
+press "$form" Escape
+wait_for 10 gone "$form" || fail "the game window stayed open"
+close_window "$launcher"
+wait_exit 10
+shopt -s nullglob
+recordings=("$records"/*.chrec)
+[ "${#recordings[@]}" -eq 1 ] || fail "recordings: $(ls "$records")"
+"$render" --scene "$e2e_tmp/maze.png"
+
+# Weston with a runtime folder and a socket of its own; its debug mode lets the screenshooter in.
+unset DISPLAY
+export XDG_RUNTIME_DIR="$e2e_tmp/wayland-run" WAYLAND_DISPLAY="chomper-e2e-$$"
+mkdir -p "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+cat >"$e2e_tmp/weston.ini" <<INI
+[core]
+idle-time=0
+[shell]
+background-color=0xff${background#\#}
+panel-position=none
+locking=false
+animation=none
+startup-animation=none
+INI
+weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --socket="$WAYLAND_DISPLAY" \
+  --debug --config="$e2e_tmp/weston.ini" --log="$e2e_tmp/weston.log" 2>/dev/null &
+e2e_pids+=($!)
+wait_for 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(cat "$e2e_tmp/weston.log")"
+
+# wayland_shot NAME: the compositor's picture of the screen.
+wayland_shot() {
+  local before
+  before="$(ls "$e2e_tmp"/wayland-screenshot-*.png 2>/dev/null || true)"
+  (cd "$e2e_tmp" && timeout 10 weston-screenshooter) || fail "weston-screenshooter failed"
+  local file
+  for file in "$e2e_tmp"/wayland-screenshot-*.png; do
+    [[ "$before" == *"$file"* ]] || mv "$file" "$e2e_tmp/$1.png"
+  done
+  [ -f "$e2e_tmp/$1.png" ] || fail "no screenshot"
+  if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS"; cp "$e2e_tmp/$1.png" "$E2E_SHOTS/"; fi
+}
+
+# window_box NAME: "WIDTH HEIGHT X Y" of all that is not background: the one window with its frame.
+window_box() {
+  convert "$e2e_tmp/$1.png" -fuzz 0 -bordercolor "$background" -border 1 -trim -format '%w %h %X %Y\n' info: |
+    sed 's/+//g' | awk '{ print $1, $2, $3 - 1, $4 - 1 }'
+}
+
+# found_at NAME PICTURE: "X Y" where PICTURE lies in the window of screenshot NAME, exactly.
+found_at() {
+  local w h x y
+  read -r w h x y < <(window_box "$1")
+  convert "$e2e_tmp/$1.png" -crop "${w}x${h}+$x+$y" +repage "$e2e_tmp/window.png"
+  local answer
+  answer="$(compare -metric AE -subimage-search "$e2e_tmp/window.png" "$2" null: 2>&1 || true)"
+  [[ "$answer" =~ ^0\ @\ ([0-9]+),([0-9]+) ]] || return 1
+  echo "$((x + BASH_REMATCH[1])) $((y + BASH_REMATCH[2]))"
+}
+
+# same_pixels FILE GEOMETRY FILE GEOMETRY: the two crops are identical.
+same_pixels() {
+  convert "$1" -crop "$2" +repage "$e2e_tmp/a.png"
+  convert "$3" -crop "$4" +repage "$e2e_tmp/b.png"
+  [ "$(compare -metric AE "$e2e_tmp/a.png" "$e2e_tmp/b.png" null: 2>&1)" = 0 ]
+}
+
+for_program() {
+  HOME="$HOME" QT_QPA_PLATFORM=wayland SDL_AUDIODRIVER=dummy "$program" "$@" >"$e2e_tmp/program.log" 2>&1 &
+  program_pid=$!
+  e2e_pids+=("$program_pid")
+}
+
+# The launcher: its outer size is the layout's, frame included, as on X11, and its two buttons
+# show exactly what they show there. The toolkit draws the frame itself on Wayland, so the
+# client area inside it is smaller by the difference of the frames.
+convert "$e2e_tmp/launcher-x11.png" -crop 400x90+36+60 +repage "$e2e_tmp/buttons.png"
+for_program
+launcher_seen() { wayland_shot launcher && found_at launcher "$e2e_tmp/buttons.png" >/dev/null; }
+wait_for 15 launcher_seen || fail "the launcher's buttons as on X11 are not on the Wayland screen"
+read -r box_w box_h box_x box_y < <(window_box launcher)
+[ "$box_w $box_h" = "$launcher_outer" ] || fail "launcher of $box_w x $box_h with its frame, on X11 $launcher_outer"
+read -r bx by < <(found_at launcher "$e2e_tmp/buttons.png")
+side=$((bx - 36 - box_x))
+top=$((by - 60 - box_y))
+echo "launcher: $box_w x $box_h with a frame of $side px beside and below the client area, $top px above"
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+
+# A game window: the recording played back; the client area is the maze, 768 x 576, from the
+# frame's inside corner, with its border of walls as drawn.
+for_program --watch "${recordings[0]}"
+convert "$e2e_tmp/maze.png" -crop 768x32+0+0 +repage "$e2e_tmp/top-walls.png"
+# Once fitted to the maze: the window may show its first picture before its new size.
+game_seen() {
+  wayland_shot game && found_at game "$e2e_tmp/top-walls.png" >/dev/null || return 1
+  read -r box_w box_h box_x box_y < <(window_box game)
+  [ "$((box_w - 2 * side)) $((box_h - top - side))" = "768 576" ]
+}
+wait_for 15 game_seen ||
+  fail "no game window of 768 x 576 with the maze's top walls on the Wayland screen (with its frame $box_w x $box_h)"
+cx=$((box_x + side))
+cy=$((box_y + top))
+for cut in 768x32+0+0 768x32+0+544 32x576+0+0 32x576+736+0; do
+  read -r w h x y < <(tr 'x+' '  ' <<<"$cut")
+  same_pixels "$e2e_tmp/game.png" "${w}x${h}+$((cx + x))+$((cy + y))" "$e2e_tmp/maze.png" "$cut" ||
+    fail "the maze's walls at $cut are not as drawn"
+done
+wait_exit 30
+if grep -i "error\|warning" "$e2e_tmp/program.log"; then fail "the program complained on Wayland"; fi
+echo "PASS"
