@@ -69,6 +69,21 @@ done
 # presses and releases; the frame rate is 14 on the first level.
 results[playing,goal]="1.0 $(awk -v k=$key_events -v s="$seconds" 'BEGIN {printf "%.0f", 2 * 14 + k / (2 * s)}')"
 
+# A game lost meanwhile (its boxes up, then closed) is followed by a new one.
+play_on() {
+  local deadline=$((SECONDS + 15))
+  still_playing "$1" && return 0
+  until on "$1" gone "${form[$1,game]}"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$1: the game window stays open"
+    on "$1" xdotool key Escape  # to the box over the game
+    sleep 0.5
+  done
+  open_panel "$1"
+  start_game "$1"
+  wait_playing "$1"
+  sleep 3  # past the start pause
+}
+on_every_side play_on
 on_every_side press_game p
 sleep 1
 measure paused 0.05 0
