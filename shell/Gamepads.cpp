@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QWindow>
 #include <SDL.h>
+#include <utility>
 
 #include "GamepadMapping.h"
 
@@ -17,10 +18,6 @@ Gamepads* theGamepads = nullptr;
 
 constexpr int kReadIntervalMs = 16;
 constexpr int kSettlingMs = 3000;
-
-// Qt's inotify watcher runs in this thread and wakes it only when the folder changes.
-const char* const kInputFolder = "/dev/input";
-const char* const kDeviceRoot = "/dev";
 
 bool InBox()
 {
@@ -50,7 +47,7 @@ int ArrowIndex(uint8_t arrow)
 
 }  // namespace
 
-Gamepads::Gamepads()
+Gamepads::Gamepads(QString folder) : inputFolder(std::move(folder))
 {
     Q_ASSERT(theGamepads == nullptr);
     theGamepads = this;
@@ -83,9 +80,10 @@ Gamepads::~Gamepads()
 
 void Gamepads::WatchDeviceFolder()
 {
-    // Without the input folder yet, its parent shows when it comes.
-    const QString folder = QFileInfo::exists(QString::fromLatin1(kInputFolder)) ? QString::fromLatin1(kInputFolder)
-                                                                                  : QString::fromLatin1(kDeviceRoot);
+    // Qt's inotify watch runs in this thread and wakes it only when the folder changes. Without
+    // the input folder yet, its parent shows when it comes.
+    const QFileInfo input(inputFolder);
+    const QString folder = input.isDir() ? input.absoluteFilePath() : input.absolutePath();
     if (deviceFolder.directories() == QStringList{folder})
         return;
     if (!deviceFolder.directories().isEmpty())

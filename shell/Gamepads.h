@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QFileSystemWatcher>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
@@ -22,8 +23,10 @@ namespace chomper {
 // sixty times a second.
 class Gamepads : public QObject {
 public:
-    // Starts SDL's game-controller subsystem; without it there are simply no pads.
-    Gamepads();
+    // Starts SDL's game-controller subsystem; without it there are simply no pads. A change in
+    // folder (the system's input devices, where a pad plugged in gets its device node)
+    // makes the pads be read for a few seconds, until the system has made the new one ready.
+    explicit Gamepads(QString folder = QStringLiteral("/dev/input"));
     ~Gamepads() override;
     Gamepads(const Gamepads&) = delete;
     Gamepads& operator=(const Gamepads&) = delete;
@@ -59,6 +62,7 @@ private:
     void DeviceFolderChanged();
     void KeepReading();
 
+    const QString inputFolder;
     bool bOpen = false;
     std::vector<Pad> pads;
     // How many pads hold each arrow: one key press for the first, one release after the last.

@@ -1,7 +1,7 @@
 // Benchmark, not a test: the processor time and the wake-ups of one game window while playing
 // and while paused, without game-pad support, with it but no pad, and with a virtual pad plugged
 // in (lying still, then steering). Run it on a real display (bench/e2e/gamepad_processor.sh).
-// Usage: gamepad_processor_bench [SECONDS_PER_STATE, default 10]
+// Usage: gamepad_processor_bench [SECONDS_PER_STATE, default 10] [ROUNDS, default 2]
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -162,26 +162,43 @@ int main(int argc, char* argv[])
 {
     using chomper::Setup;
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2;
     QApplication app(argc, argv);
-    const struct {
+    struct Row {
         Setup setup;
         const char* name;
-    } setups[] = {
-        {Setup::NoPadSupport, "no game-pad support (before)"},
-        {Setup::SupportWithoutPad, "pad support, no pad"},
-        {Setup::PadLyingStill, "one pad, lying still"},
-        {Setup::PadSteering, "one pad, steering"},
+        chomper::Figures playing;
+        chomper::Figures paused;
+        int runs = 0;
     };
-    std::printf("%-30s %22s %22s\n", "", "playing", "paused");
-    std::printf("%-30s %10s %11s %10s %11s\n", "setup", "CPU %", "wake-ups/s", "CPU %", "wake-ups/s");
-    for (const auto& s : setups) {
-        const chomper::Result r = chomper::Run(s.setup, seconds);
-        if (!r.bComplete) {
-            std::printf("%-30s (incomplete: the game ended or no pad could be made)\n", s.name);
-            continue;
+    Row rows[] = {
+        {Setup::NoPadSupport, "no game-pad support (before)", {}, {}},
+        {Setup::SupportWithoutPad, "pad support, no pad", {}, {}},
+        {Setup::PadLyingStill, "one pad, lying still", {}, {}},
+        {Setup::PadSteering, "one pad, steering", {}, {}},
+    };
+    // Rounds in turn, so that the machine's own load falls on every setup alike; a game that
+    // ended early (the ghosts were quicker) counts in no mean.
+    for (int round = 0; round < rounds; ++round) {
+        for (Row& row : rows) {
+            const chomper::Result r = chomper::Run(row.setup, seconds);
+            if (!r.bComplete)
+                continue;
+            row.playing.cpuPercent += r.playing.cpuPercent;
+            row.playing.wakeupsPerSecond += r.playing.wakeupsPerSecond;
+            row.paused.cpuPercent += r.paused.cpuPercent;
+            row.paused.wakeupsPerSecond += r.paused.wakeupsPerSecond;
+            ++row.runs;
         }
-        std::printf("%-30s %10.2f %11.1f %10.2f %11.1f\n", s.name, r.playing.cpuPercent, r.playing.wakeupsPerSecond,
-                    r.paused.cpuPercent, r.paused.wakeupsPerSecond);
+    }
+    std::printf("%d s per state, means of up to %d runs\n", seconds, rounds);
+    std::printf("%-30s %22s %22s\n", "", "playing", "paused");
+    std::printf("%-30s %10s %11s %10s %11s %5s\n", "setup", "CPU %", "wake-ups/s", "CPU %", "wake-ups/s", "runs");
+    for (const Row& row : rows) {
+        const double n = row.runs > 0 ? row.runs : 1;
+        std::printf("%-30s %10.2f %11.1f %10.2f %11.1f %5d\n", row.name, row.playing.cpuPercent / n,
+                    row.playing.wakeupsPerSecond / n, row.paused.cpuPercent / n, row.paused.wakeupsPerSecond / n,
+                    row.runs);
     }
     return 0;
 }

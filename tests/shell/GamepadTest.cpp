@@ -2,10 +2,14 @@
 // with them. A process of its own: SDL's joystick layer is started and stopped by every test.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <SDL.h>
 #include <functional>
@@ -195,6 +199,34 @@ TEST(Gamepads, WithoutAPadNothingIsReadUntilOneComes)
     EXPECT_EQ(log.keys, QStringList({"+P", "-P", "+Return", "-Return"}));
 }
 
+TEST(Gamepads, APadIsLookedForWhenTheDeviceFolderChanges)
+{
+    const struct {
+        const char* name;
+        bool bFolderAtStart;
+    } cases[] = {{"a device node comes", true}, {"the folder itself comes", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString folder = root.filePath(QStringLiteral("input"));
+        if (c.bFolderAtStart) {
+            ASSERT_TRUE(QDir().mkdir(folder));
+        }
+        Gamepads gamepads(folder);
+        VirtualPad pad;
+        QTest::qWait(100);
+        EXPECT_EQ(gamepads.PadCount(), 0);
+        if (c.bFolderAtStart) {
+            QFile node(QDir(folder).filePath(QStringLiteral("event7")));
+            ASSERT_TRUE(node.open(QIODevice::WriteOnly));
+        } else {
+            ASSERT_TRUE(QDir().mkdir(folder));
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return gamepads.PadCount() == 1; }, 2000));
+    }
+}
+
 // The hero's place and the score once it has run left from its start until a wall stops it.
 struct RunResult {
     QPoint stop;
@@ -331,7 +363,7 @@ TEST(GamepadGame, SouthClosesTheHelpBoxAndStartsTheGameStartPausesAndResumesBack
     CloseAndDelete(form);
 }
 
-TEST(GamepadGame, OKInAMessageBoxAndEastEscapesIt)
+TEST(GamepadGame, SouthIsOKAndEastCancelsInTheMessageBoxAndTheNameBox)
 {
     Gamepads gamepads;
     VirtualPad pad;
@@ -339,21 +371,48 @@ TEST(GamepadGame, OKInAMessageBoxAndEastEscapesIt)
     QWidget owner;
     owner.show();
     const struct {
-        SDL_GameControllerButton button;
+        const char* name;
+        bool bNameBox;
+        std::vector<SDL_GameControllerButton> buttons;
         int result;
-    } cases[] = {{SDL_CONTROLLER_BUTTON_A, QDialog::Accepted}, {SDL_CONTROLLER_BUTTON_B, QDialog::Rejected}};
+    } cases[] = {
+        {"South in a message box", false, {SDL_CONTROLLER_BUTTON_A}, QDialog::Accepted},
+        {"East in a message box", false, {SDL_CONTROLLER_BUTTON_B}, QDialog::Rejected},
+        {"Start, then South in the name box", true, {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_A},
+         QDialog::Accepted},
+        {"East in the name box", true, {SDL_CONTROLLER_BUTTON_B}, QDialog::Rejected},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.button));
-        MessageBoxDialog box(&owner, QStringLiteral("Game Over"), false, QStringLiteral("Chomper-Valdoro"));
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QDialog> box;
+        QInputDialog* nameBox = nullptr;
+        if (c.bNameBox) {
+            // As the game asks for a name.
+            nameBox = new QInputDialog(&owner);
+            nameBox->setInputMode(QInputDialog::TextInput);
+            nameBox->setTextValue(QStringLiteral("Ada"));
+            box.reset(nameBox);
+        } else {
+            box = std::make_unique<MessageBoxDialog>(&owner, QStringLiteral("Game Over"), false,
+                                                     QStringLiteral("Chomper-Valdoro"));
+        }
         QTimer::singleShot(0, [&] {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
-            pad.Button(c.button, true);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
+            // Each button pressed and let go as a finger does, a few reads apart.
+            for (const SDL_GameControllerButton button : c.buttons) {
+                pad.Button(button, true);
+                QTest::qWait(50);
+                pad.Button(button, false);
+                QTest::qWait(50);
+            }
         });
         // A box that ignores the pad is closed after a while, so that the test ends.
-        QTimer::singleShot(3000, &box, [&box] { box.done(-1); });
-        EXPECT_EQ(box.exec(), c.result);
-        pad.Button(c.button, false);
-        QTest::qWait(50);
+        QTimer::singleShot(3000, box.get(), [&box] { box->done(-1); });
+        EXPECT_EQ(box->exec(), c.result);
+        if (nameBox) {
+            EXPECT_EQ(nameBox->textValue(), "Ada") << "Start types nothing";
+        }
+        QTest::qWait(120);
     }
 }
 
