@@ -109,7 +109,8 @@ for c in "${cases[@]}"; do
     sleep 0.05
   done
   echo "   settled after $(( ($(date +%s%N) - start) / 1000000 )) ms"
-  changed_since "$reported" || fail "'$c' did not change the window at all"
+  # xev is a process of its own: its report may come a moment later.
+  wait_for 2 changed_since "$reported" || fail "'$c' did not change the window at all"
   sleep 0.3
   settled || fail "'$c': did not stay settled: $(client_size "$form") at $(client_origin "$form")"
   border_as_drawn || { cp "$e2e_tmp/now.png" /tmp/resize-fail.png 2>/dev/null; fail "'$c': the maze's border is not as drawn"; }
