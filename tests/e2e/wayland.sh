@@ -2,11 +2,13 @@
 # The program natively on Wayland, under Weston's headless backend: the launcher and a game
 # window (a recording played back with --watch) map at their sizes and show what they show on
 # X11. Weston takes no injected keys or clicks, so this covers what can be seen: the recording is
-# made on X11 first, and the tutorial, which only a click opens, is not reached here. Placing
-# windows is the compositor's business on Wayland; the program's centring asks nothing there.
+# made on X11 first, and the tutorial window, which only a click opens in the program, is shown by
+# the small shell that shows it alone (the same window code). Placing windows is the compositor's
+# business on Wayland; the program's centring asks nothing there.
 source "$(dirname "$0")/launcher_lib.sh"
 program="$1"
 render="$2"
+tutor_shell="$3"
 records="$e2e_tmp/records"
 background="#204060"
 
@@ -31,6 +33,16 @@ shopt -s nullglob
 recordings=("$records"/*.chrec)
 [ "${#recordings[@]}" -eq 1 ] || fail "recordings: $(ls "$records")"
 "$render" --scene "$e2e_tmp/maze.png"
+# The tutorial's first step: its client area as a picture.
+SDL_AUDIODRIVER=dummy "$tutor_shell" >"$e2e_tmp/tutor-x11.log" 2>&1 &
+tutor_pid=$!
+e2e_pids+=("$tutor_pid")
+tutor="$(wait_window "Form1" 15)"
+sleep 0.5
+read -r tutor_w tutor_h < <(client_size "$tutor")
+xwd -id "$tutor" -silent | convert xwd:- "png:$e2e_tmp/tutor-x11.png"
+kill "$tutor_pid"
+wait "$tutor_pid" 2>/dev/null || true
 
 # Weston with a runtime folder and a socket of its own; its debug mode lets the screenshooter in.
 unset DISPLAY
@@ -132,4 +144,19 @@ for cut in 768x32+0+0 768x32+0+544 32x576+0+0 32x576+736+0; do
 done
 wait_exit 30
 if grep -i "error\|warning" "$e2e_tmp/program.log"; then fail "the program complained on Wayland"; fi
+
+# The tutorial window: its client area of the same size as on X11, its first step drawn the same.
+convert "$e2e_tmp/tutor-x11.png" -crop "$((tutor_w - 40))x$((tutor_h - 40))+20+20" +repage "$e2e_tmp/tutor-inside.png"
+HOME="$HOME" QT_QPA_PLATFORM=wayland "$tutor_shell" >"$e2e_tmp/tutor.log" 2>&1 &
+tutor_pid=$!
+e2e_pids+=("$tutor_pid")
+tutor_seen() {
+  wayland_shot tutor && found_at tutor "$e2e_tmp/tutor-inside.png" >/dev/null || return 1
+  read -r box_w box_h box_x box_y < <(window_box tutor)
+  [ "$((box_w - 2 * side)) $((box_h - top - side))" = "$tutor_w $tutor_h" ]
+}
+wait_for 15 tutor_seen ||
+  fail "no tutorial window of $tutor_w x $tutor_h showing its first step as on X11 (with its frame $box_w x $box_h)"
+if grep -i "error\|warning" "$e2e_tmp/tutor.log"; then fail "the tutorial complained on Wayland"; fi
+echo "tutorial: $tutor_w x $tutor_h as on X11"
 echo "PASS"

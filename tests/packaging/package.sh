@@ -35,6 +35,8 @@ while read -r program; do
     [[ "$depended" == *" $owner "* ]] || fail "Depends lacks $owner (for $library): $depends"
   done
 done < <(find "$e2e_tmp/contents" -type f -perm -u+x)
+# The tutorial's condensed text face is no library the scan finds.
+[[ "$depended" == *" fonts-dejavu-extra "* ]] || fail "Depends lacks the tutorial's fonts: $depends"
 lintian --fail-on error,warning "$deb" >"$e2e_tmp/lintian.log" 2>&1 || fail "lintian: $(cat "$e2e_tmp/lintian.log")"
 
 # What the install rules lay out, as the package must hold it: Debian keeps a game's commands
