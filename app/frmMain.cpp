@@ -27,6 +27,10 @@ frmMain::frmMain(ProgramOptions programOptions) : options(std::move(programOptio
   pbChomper = new WrappingButton(QStringLiteral("Chompmaster"), this);
   pbChomper->setObjectName(QStringLiteral("pbChomper"));
   pbChomper->setGeometry(TwipsRect(3960, 960, 2535, 1215));
+  // Enter presses the button that has the focus, as the arrows move it from one to the other: the
+  // launcher is then played from the keyboard alone, and so from a game pad.
+  pbTutorial->setAutoDefault(true);
+  pbChomper->setAutoDefault(true);
   connect(pbTutorial, &QPushButton::clicked, this, &frmMain::pbTutorial_Click);
   connect(pbChomper, &QPushButton::clicked, this, &frmMain::pbChomper_Click);
   FitOuterSize();

@@ -128,6 +128,28 @@ TEST(frmMainTest, EachChompmasterClickOpensAnIndependentGameWindow) {
   EXPECT_TRUE(GameWindows().empty());
 }
 
+TEST(frmMainTest, ArrowsChooseAButtonAndEnterPressesIt) {
+  testing::TemporarySettings settings;
+  frmMain form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  Button(form, "pbTutorial")->setFocus();
+  for (const auto& [key, focused] : {std::pair{Qt::Key_Right, "pbChomper"}, std::pair{Qt::Key_Left, "pbTutorial"},
+                                     std::pair{Qt::Key_Right, "pbChomper"}}) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+    ASSERT_EQ(QApplication::focusWidget(), Button(form, focused));
+  }
+  const auto boxes =
+      testing::RunAnswering([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, std::nullopt);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Welcome to Chomper-Valdoro")));
+  const auto games = GameWindows();
+  ASSERT_EQ(games.size(), 1u);
+  games[0]->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(GameWindows().empty());
+}
+
 TEST(frmMainTest, ALauncherClosedByTheUserIsDeletedCleanly) {
   // As the program shows it: deleted once closed. The sanitizer build sees any read of it after.
   QPointer<frmMain> form = new frmMain;
