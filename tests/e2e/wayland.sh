@@ -107,18 +107,20 @@ for_program() {
   e2e_pids+=("$program_pid")
 }
 
-# The launcher: its outer size is the layout's, frame included, as on X11, and its two buttons
-# show exactly what they show there. The toolkit draws the frame itself on Wayland, so the
+# The launcher: its outer size is the layout's, frame included, as on X11, and the right button
+# shows exactly what it shows there. The toolkit draws the frame itself on Wayland, so the
 # client area inside it is smaller by the difference of the frames.
-convert "$e2e_tmp/launcher-x11.png" -crop 400x90+36+60 +repage "$e2e_tmp/buttons.png"
+# The right button: the left one holds the focus on X11, where the window is active, and is drawn
+# as the button Enter presses; a window of Weston's headless screen is never active.
+convert "$e2e_tmp/launcher-x11.png" -crop 165x77+266+66 +repage "$e2e_tmp/buttons.png"
 for_program
 launcher_seen() { wayland_shot launcher && found_at launcher "$e2e_tmp/buttons.png" >/dev/null; }
 wait_for 15 launcher_seen || fail "the launcher's buttons as on X11 are not on the Wayland screen"
 read -r box_w box_h box_x box_y < <(window_box launcher)
 [ "$box_w $box_h" = "$launcher_outer" ] || fail "launcher of $box_w x $box_h with its frame, on X11 $launcher_outer"
 read -r bx by < <(found_at launcher "$e2e_tmp/buttons.png")
-side=$((bx - 36 - box_x))
-top=$((by - 60 - box_y))
+side=$((bx - 266 - box_x))
+top=$((by - 66 - box_y))
 echo "launcher: $box_w x $box_h with a frame of $side px beside and below the client area, $top px above"
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
