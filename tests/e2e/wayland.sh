@@ -129,13 +129,14 @@ wait "$program_pid" 2>/dev/null || true
 # frame's inside corner, with its border of walls as drawn.
 for_program --watch "${recordings[0]}"
 convert "$e2e_tmp/maze.png" -crop 768x32+0+0 +repage "$e2e_tmp/top-walls.png"
-# Once fitted to the maze: the window may show its first picture before its new size.
-game_seen() {
-  wayland_shot game && found_at game "$e2e_tmp/top-walls.png" >/dev/null || return 1
-  read -r box_w box_h box_x box_y < <(window_box game)
-  [ "$((box_w - 2 * side)) $((box_h - top - side))" = "768 576" ]
+# shows NAME PICTURE "WIDTH HEIGHT": a screenshot NAME holds PICTURE in a window whose client area
+# has that size (a window may show its first picture before its final size); sets box_*.
+shows() {
+  wayland_shot "$1" && found_at "$1" "$2" >/dev/null || return 1
+  read -r box_w box_h box_x box_y < <(window_box "$1")
+  [ "$((box_w - 2 * side)) $((box_h - top - side))" = "$3" ]
 }
-wait_for 15 game_seen ||
+wait_for 15 shows game "$e2e_tmp/top-walls.png" "768 576" ||
   fail "no game window of 768 x 576 with the maze's top walls on the Wayland screen (with its frame $box_w x $box_h)"
 cx=$((box_x + side))
 cy=$((box_y + top))
@@ -152,12 +153,7 @@ convert "$e2e_tmp/tutor-x11.png" -crop "$((tutor_w - 40))x$((tutor_h - 40))+20+2
 HOME="$HOME" QT_QPA_PLATFORM=wayland "$tutor_shell" >"$e2e_tmp/tutor.log" 2>&1 &
 tutor_pid=$!
 e2e_pids+=("$tutor_pid")
-tutor_seen() {
-  wayland_shot tutor && found_at tutor "$e2e_tmp/tutor-inside.png" >/dev/null || return 1
-  read -r box_w box_h box_x box_y < <(window_box tutor)
-  [ "$((box_w - 2 * side)) $((box_h - top - side))" = "$tutor_w $tutor_h" ]
-}
-wait_for 15 tutor_seen ||
+wait_for 15 shows tutor "$e2e_tmp/tutor-inside.png" "$tutor_w $tutor_h" ||
   fail "no tutorial window of $tutor_w x $tutor_h showing its first step as on X11 (with its frame $box_w x $box_h)"
 if grep -i "error\|warning" "$e2e_tmp/tutor.log"; then fail "the tutorial complained on Wayland"; fi
 echo "tutorial: $tutor_w x $tutor_h as on X11"
