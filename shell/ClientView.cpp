@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace chomper {
 
@@ -24,9 +25,25 @@ void ClientView::paintEvent(QPaintEvent* event)
     drawn = QRegion();
 
     QPainter painter(this);
-    // The image has one pixel per device pixel: drawn unscaled at the origin.
-    painter.drawImage(QPointF(0, 0), shown.Image());
+    // The image has one pixel per device pixel: each area asked for is copied one to one from the
+    // whole device pixels under it. Copying only those keeps a frame's few cells a small copy,
+    // which the toolkit does in this thread instead of waking helper threads for the whole image.
+    const QImage& image = shown.Image();
     const QRect picture(0, 0, client.Width(), client.Height());
+    const double ratio = devicePixelRatioF();
+    for (const QRect& asked : event->region()) {
+        const QRect area = asked & picture;
+        if (area.isEmpty())
+            continue;
+        const QRect device = QRect(QPoint(static_cast<int>(std::floor(area.left() * ratio)),
+                                          static_cast<int>(std::floor(area.top() * ratio))),
+                                   QPoint(static_cast<int>(std::ceil((area.right() + 1) * ratio)) - 1,
+                                          static_cast<int>(std::ceil((area.bottom() + 1) * ratio)) - 1)) &
+                             image.rect();
+        painter.drawImage(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
+                                 device.height() / ratio),
+                          image, device);
+    }
     const QRegion outside = QRegion(event->rect()).subtracted(picture);
     for (const QRect& r : outside)
         painter.fillRect(r, Qt::black);
