@@ -36,18 +36,18 @@ constexpr double kMaxSeconds = 60;
 // Far above a minute of any sane format, so that SDL is never handed a file it would read at length.
 constexpr qint64 kMaxFileBytes = 64LL << 20;
 
-size_t FrameBytes(const SDL_AudioSpec& spec) {
-  return static_cast<size_t>(spec.channels) * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+size_t FrameBytes(const SDL_AudioSpec& fileFormat) {
+  return static_cast<size_t>(fileFormat.channels) * (SDL_AUDIO_BITSIZE(fileFormat.format) / 8);
 }
 
 // A decoded file whose format and length a real sound file could have.
-bool IsSaneFormat(const SDL_AudioSpec& spec, Uint32 length) {
-  const int bits = SDL_AUDIO_BITSIZE(spec.format);
-  if (spec.freq < kMinFileFreq || spec.freq > kMaxFileFreq) return false;
-  if (spec.channels < 1 || spec.channels > kMaxFileChannels) return false;
+bool IsSaneFormat(const SDL_AudioSpec& fileFormat, Uint32 length) {
+  const int bits = SDL_AUDIO_BITSIZE(fileFormat.format);
+  if (fileFormat.freq < kMinFileFreq || fileFormat.freq > kMaxFileFreq) return false;
+  if (fileFormat.channels < 1 || fileFormat.channels > kMaxFileChannels) return false;
   if (bits != 8 && bits != 16 && bits != 32) return false;
-  const double seconds = static_cast<double>(length) / (static_cast<double>(FrameBytes(spec)) * spec.freq);
-  return length % FrameBytes(spec) == 0 && seconds <= kMaxSeconds;
+  const double seconds = static_cast<double>(length) / (static_cast<double>(FrameBytes(fileFormat)) * fileFormat.freq);
+  return length % FrameBytes(fileFormat) == 0 && seconds <= kMaxSeconds;
 }
 
 // The one audio device of the program, opened at the first sound. SDL's audio thread takes the

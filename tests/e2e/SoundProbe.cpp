@@ -86,11 +86,11 @@ class Timeline {
 };
 
 std::vector<float> ReadSound(const std::string& path) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec fileFormat;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr || spec.format != AUDIO_S16LSB ||
-      spec.channels != 1 || spec.freq != kRate) {
+  if (SDL_LoadWAV(path.c_str(), &fileFormat, &buffer, &length) == nullptr || fileFormat.format != AUDIO_S16LSB ||
+      fileFormat.channels != 1 || fileFormat.freq != kRate) {
     std::fprintf(stderr, "chomper-sound-probe: %s is not a 16-bit mono wave file at %d Hz\n", path.c_str(), kRate);
     if (buffer) SDL_FreeWAV(buffer);
     return {};
