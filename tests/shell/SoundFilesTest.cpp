@@ -19,20 +19,20 @@ struct Wave {
 
 Wave LoadSoundFile(const char* name) {
   const std::string path = std::string(CHOMPER_SOUND_DIR) + "/" + name;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec fileFormat;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
   Wave wave;
-  if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) {
+  if (SDL_LoadWAV(path.c_str(), &fileFormat, &buffer, &length) == nullptr) {
     ADD_FAILURE() << name << ": " << SDL_GetError();
     return wave;
   }
-  EXPECT_EQ(spec.format, AUDIO_S16LSB);
-  EXPECT_EQ(spec.channels, 1);
+  EXPECT_EQ(fileFormat.format, AUDIO_S16LSB);
+  EXPECT_EQ(fileFormat.channels, 1);
   std::vector<Sint16> pcm(length / 2);
   std::copy_n(reinterpret_cast<const Sint16*>(buffer), pcm.size(), pcm.data());
   SDL_FreeWAV(buffer);
-  wave.freq = spec.freq;
+  wave.freq = fileFormat.freq;
   for (Sint16 s : pcm) wave.samples.push_back(s / 32768.0);
   return wave;
 }
