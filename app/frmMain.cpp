@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "app/WrappingButton.h"
-#include "shell/RuntimeServices.h"
-#include "shell/frmChomper.h"
+#include "services/RuntimeServices.h"
+#include "gamewindow/frmChomper.h"
 #include "tutorial/frmTutor.h"
 
 namespace chomper {

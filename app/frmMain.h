@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "shell/ProgramOptions.h"
+#include "gamewindow/ProgramOptions.h"
 
 namespace chomper {
 

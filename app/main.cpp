@@ -9,10 +9,10 @@
 #include "app/frmMain.h"
 #include "graphics/ProgramIcon.h"
 #include "record/Recording.h"
-#include "shell/Gamepads.h"
-#include "shell/frmChomper.h"
-#include "shell/ProgramOptions.h"
-#include "shell/TerminationSignals.h"
+#include "input/Gamepads.h"
+#include "gamewindow/frmChomper.h"
+#include "gamewindow/ProgramOptions.h"
+#include "app/TerminationSignals.h"
 
 int main(int argc, char* argv[]) {
   // The command line is read before the toolkit starts, so --help and --version need no display.

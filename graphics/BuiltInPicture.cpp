@@ -1,7 +1,7 @@
-#include "BuiltInPicture.h"
+#include "graphics/BuiltInPicture.h"
 
-#include "../art/ArtCatalog.h"
-#include "SurfaceImage.h"
+#include "art/ArtCatalog.h"
+#include "graphics/SurfaceImage.h"
 
 namespace chomper {
 

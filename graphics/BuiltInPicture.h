@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "Surface.h"
+#include "graphics/Surface.h"
 
 namespace chomper {
 

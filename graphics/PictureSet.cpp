@@ -1,10 +1,10 @@
-#include "PictureSet.h"
+#include "graphics/PictureSet.h"
 
 #include <cstddef>
 #include <string>
 
-#include "../rules/GameState.h"
-#include "BuiltInPicture.h"
+#include "rules/GameState.h"
+#include "graphics/BuiltInPicture.h"
 
 namespace chomper {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Surface.h"
+#include "graphics/Surface.h"
 
 namespace chomper {
 

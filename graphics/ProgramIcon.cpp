@@ -1,6 +1,6 @@
-#include "ProgramIcon.h"
+#include "graphics/ProgramIcon.h"
 
-#include "../art/ArtCatalog.h"
+#include "art/ArtCatalog.h"
 
 #include <QPixmap>
 

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "Surface.h"
+#include "graphics/Surface.h"
 
 namespace chomper {
 namespace {

@@ -1,4 +1,4 @@
-#include "Renderer.h"
+#include "graphics/Renderer.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "SharpImage.h"
+#include "graphics/SharpImage.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "SurfaceImage.h"
+#include "graphics/SurfaceImage.h"
 
 namespace chomper {
 namespace {

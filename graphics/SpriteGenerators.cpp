@@ -1,6 +1,6 @@
-#include "SpriteGenerators.h"
+#include "graphics/SpriteGenerators.h"
 
-#include "../rules/GameState.h"
+#include "rules/GameState.h"
 
 namespace chomper {
 namespace {

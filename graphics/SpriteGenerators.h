@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "PictureSet.h"
-#include "Surface.h"
+#include "graphics/PictureSet.h"
+#include "graphics/Surface.h"
 
 namespace chomper {
 

@@ -1,4 +1,4 @@
-#include "Surface.h"
+#include "graphics/Surface.h"
 
 #include <algorithm>
 

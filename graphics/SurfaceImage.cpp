@@ -1,4 +1,4 @@
-#include "SurfaceImage.h"
+#include "graphics/SurfaceImage.h"
 
 namespace chomper {
 namespace {

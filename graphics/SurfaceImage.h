@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QString>
 
-#include "Surface.h"
+#include "graphics/Surface.h"
 
 namespace chomper {
 

@@ -1,9 +1,9 @@
-#include "TutorialPictures.h"
+#include "graphics/TutorialPictures.h"
 
 #include <cstddef>
 #include <string>
 
-#include "BuiltInPicture.h"
+#include "graphics/BuiltInPicture.h"
 
 namespace chomper {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "Surface.h"
+#include "graphics/Surface.h"
 
 namespace chomper {
 

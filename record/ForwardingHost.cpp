@@ -1,4 +1,4 @@
-#include "ForwardingHost.h"
+#include "record/ForwardingHost.h"
 
 namespace chomper::record {
 

@@ -1,8 +1,8 @@
-#include "PlaybackHost.h"
+#include "record/PlaybackHost.h"
 
 #include <bit>
 
-#include "StateDigest.h"
+#include "record/StateDigest.h"
 #include "rules/KeyCommand.h"
 
 namespace chomper::record {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "ForwardingHost.h"
-#include "Recording.h"
-#include "WindowEvents.h"
+#include "record/ForwardingHost.h"
+#include "record/Recording.h"
+#include "record/WindowEvents.h"
 
 namespace chomper::record {
 

@@ -1,4 +1,4 @@
-#include "RecordingCodec.h"
+#include "record/RecordingCodec.h"
 
 #include <bit>
 #include <cmath>

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "Recording.h"
+#include "record/Recording.h"
 
 namespace chomper::record {
 

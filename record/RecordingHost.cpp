@@ -1,4 +1,4 @@
-#include "RecordingHost.h"
+#include "record/RecordingHost.h"
 
 #include <bit>
 #include <chrono>
@@ -7,7 +7,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "StateDigest.h"
+#include "record/StateDigest.h"
 #include "rules/GameResult.h"
 
 namespace chomper::record {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "ForwardingHost.h"
-#include "RecordingWriter.h"
-#include "WindowEvents.h"
+#include "record/ForwardingHost.h"
+#include "record/RecordingWriter.h"
+#include "record/WindowEvents.h"
 
 namespace chomper::record {
 

@@ -3,8 +3,8 @@
 
 #include <zlib.h>
 
-#include "Recording.h"
-#include "RecordingCodec.h"
+#include "record/Recording.h"
+#include "record/RecordingCodec.h"
 
 namespace chomper::record {
 

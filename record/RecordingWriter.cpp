@@ -1,8 +1,8 @@
-#include "RecordingWriter.h"
+#include "record/RecordingWriter.h"
 
 #include <zlib.h>
 
-#include "RecordingCodec.h"
+#include "record/RecordingCodec.h"
 
 namespace chomper::record {
 

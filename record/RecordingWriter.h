@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "Recording.h"
+#include "record/Recording.h"
 
 namespace chomper::record {
 

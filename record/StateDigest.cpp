@@ -1,4 +1,4 @@
-#include "StateDigest.h"
+#include "record/StateDigest.h"
 
 namespace chomper::record {
 

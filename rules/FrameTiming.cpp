@@ -1,4 +1,4 @@
-#include "FrameTiming.h"
+#include "rules/FrameTiming.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "GameState.h"
-#include "Host.h"
+#include "rules/GameState.h"
+#include "rules/Host.h"
 
 namespace chomper {
 

@@ -1,8 +1,8 @@
 #include <filesystem>
 
-#include "FrameTiming.h"
-#include "Game.h"
-#include "Heading.h"
+#include "rules/FrameTiming.h"
+#include "rules/Game.h"
+#include "rules/Heading.h"
 
 namespace chomper {
 

@@ -1,4 +1,4 @@
-#include "GameResult.h"
+#include "rules/GameResult.h"
 
 namespace chomper {
 

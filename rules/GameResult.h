@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "GameState.h"
+#include "rules/GameState.h"
 
 namespace chomper {
 

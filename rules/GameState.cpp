@@ -1,4 +1,4 @@
-#include "GameState.h"
+#include "rules/GameState.h"
 
 #include <cassert>
 #include <cstddef>

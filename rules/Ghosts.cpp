@@ -1,8 +1,8 @@
 #include <array>
 
-#include "Game.h"
-#include "Heading.h"
-#include "Measures.h"
+#include "rules/Game.h"
+#include "rules/Heading.h"
+#include "rules/Measures.h"
 
 namespace chomper {
 

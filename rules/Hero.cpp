@@ -1,5 +1,5 @@
-#include "Game.h"
-#include "Heading.h"
+#include "rules/Game.h"
+#include "rules/Heading.h"
 
 namespace chomper {
 

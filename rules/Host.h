@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "GameState.h"
+#include "rules/GameState.h"
 
 namespace chomper {
 

@@ -1,6 +1,6 @@
-#include "KeyCommand.h"
+#include "rules/KeyCommand.h"
 
-#include "Host.h"
+#include "rules/Host.h"
 
 namespace chomper {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "GameState.h"
+#include "rules/GameState.h"
 
 namespace chomper {
 

@@ -1,4 +1,4 @@
-#include "MazeLayouts.h"
+#include "rules/MazeLayouts.h"
 
 namespace chomper {
 

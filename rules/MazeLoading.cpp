@@ -1,5 +1,5 @@
-#include "Game.h"
-#include "MazeLayouts.h"
+#include "rules/Game.h"
+#include "rules/MazeLayouts.h"
 
 namespace chomper {
 

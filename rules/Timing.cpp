@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "FrameTiming.h"
-#include "Game.h"
+#include "rules/FrameTiming.h"
+#include "rules/Game.h"
 
 namespace chomper {
 

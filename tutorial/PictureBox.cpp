@@ -1,4 +1,4 @@
-#include "PictureBox.h"
+#include "tutorial/PictureBox.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "TutorSteps.h"
+#include "tutorial/TutorSteps.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "frmTutor.h"
+#include "tutorial/frmTutor.h"
 
 #include <QFont>
 #include <QFontMetricsF>

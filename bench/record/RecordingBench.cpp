@@ -10,9 +10,9 @@
 
 #include <unistd.h>
 
-#include "HeadlessHost.h"
-#include "RecordingReplay.h"
-#include "Replay.h"
+#include "tools/replay/HeadlessHost.h"
+#include "tools/replay/RecordingReplay.h"
+#include "tools/replay/Replay.h"
 #include "record/RecordingHost.h"
 #include "rules/FrameTiming.h"
 #include "rules/Game.h"

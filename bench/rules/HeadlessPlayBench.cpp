@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "HeadlessHost.h"
-#include "Replay.h"
+#include "tools/replay/HeadlessHost.h"
+#include "tools/replay/Replay.h"
 #include "rules/Game.h"
 
 namespace chomper::replay {

@@ -12,11 +12,11 @@
 #include <memory>
 #include <vector>
 
-#include "ModalDialogs.h"
-#include "QStringPrinter.h"
-#include "TemporarySettings.h"
-#include "shell/RuntimeServices.h"
-#include "shell/frmChomper.h"
+#include "tests/common/ModalDialogs.h"
+#include "tests/common/QStringPrinter.h"
+#include "tests/common/TemporarySettings.h"
+#include "services/RuntimeServices.h"
+#include "gamewindow/frmChomper.h"
 #include "tutorial/frmTutor.h"
 
 namespace chomper {

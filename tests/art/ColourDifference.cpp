@@ -1,4 +1,4 @@
-#include "ColourDifference.h"
+#include "tests/art/ColourDifference.h"
 
 #include <cmath>
 #include <numbers>

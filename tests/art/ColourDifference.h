@@ -1,7 +1,7 @@
 #pragma once
 // CIELAB and the CIEDE2000 colour difference, for checks of how far apart two colours look.
 
-#include "PictureTestHelpers.h"
+#include "tests/art/PictureTestHelpers.h"
 
 namespace chomper::art::testing {
 

@@ -1,4 +1,4 @@
-#include "ColourDifference.h"
+#include "tests/art/ColourDifference.h"
 
 #include "graphics/PictureSet.h"
 #include "graphics/SpriteGenerators.h"

@@ -1,4 +1,4 @@
-#include "PictureTestHelpers.h"
+#include "tests/art/PictureTestHelpers.h"
 
 #include <gtest/gtest.h>
 

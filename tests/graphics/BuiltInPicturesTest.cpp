@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "TextPicture.h"
+#include "tests/graphics/TextPicture.h"
 #include "graphics/PictureSet.h"
 #include "graphics/SpriteGenerators.h"
 #include "graphics/TutorialPictures.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "TextPicture.h"
+#include "tests/graphics/TextPicture.h"
 #include "graphics/Surface.h"
 
 namespace chomper {

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "TextPicture.h"
+#include "tests/graphics/TextPicture.h"
 #include "graphics/PictureSet.h"
 #include "graphics/ProgramIcon.h"
 #include "graphics/SurfaceImage.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "TextPicture.h"
+#include "tests/graphics/TextPicture.h"
 
 namespace chomper {
 namespace {

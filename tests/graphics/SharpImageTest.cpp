@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "TextPicture.h"
+#include "tests/graphics/TextPicture.h"
 #include "graphics/SurfaceImage.h"
 
 namespace chomper {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "TextPicture.h"
+#include "tests/graphics/TextPicture.h"
 
 namespace chomper {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QTemporaryDir>
 
-#include "TextPicture.h"
+#include "tests/graphics/TextPicture.h"
 
 namespace chomper {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TextPicture.h"
+#include "tests/graphics/TextPicture.h"
 
 namespace chomper {
 namespace {

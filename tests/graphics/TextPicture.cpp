@@ -1,4 +1,4 @@
-#include "TextPicture.h"
+#include "tests/graphics/TextPicture.h"
 
 #include <array>
 #include <stdexcept>

@@ -12,8 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "RecordingReplay.h"
-#include "ScriptedHost.h"
+#include "tools/replay/RecordingReplay.h"
+#include "tests/rules/ScriptedHost.h"
 #include "record/Recording.h"
 #include "record/RecordingHost.h"
 #include "record/RecordingWriter.h"

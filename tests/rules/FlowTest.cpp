@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "Replay.h"
-#include "ScriptedHost.h"
+#include "tools/replay/Replay.h"
+#include "tests/rules/ScriptedHost.h"
 #include "rules/GameResult.h"
 #include "rules/Measures.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ScriptedHost.h"
+#include "tests/rules/ScriptedHost.h"
 
 namespace chomper::test {
 namespace {

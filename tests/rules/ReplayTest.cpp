@@ -9,8 +9,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "Replay.h"
-#include "TraceWriter.h"
+#include "tools/replay/Replay.h"
+#include "tools/replay/TraceWriter.h"
 #include "rules/Host.h"
 
 namespace chomper::replay {

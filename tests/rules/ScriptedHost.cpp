@@ -1,4 +1,4 @@
-#include "ScriptedHost.h"
+#include "tests/rules/ScriptedHost.h"
 
 #include <utility>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessHost.h"
+#include "tools/replay/HeadlessHost.h"
 #include "rules/Game.h"
 
 namespace chomper::test {

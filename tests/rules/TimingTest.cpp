@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "ScriptedHost.h"
+#include "tests/rules/ScriptedHost.h"
 #include "rules/FrameTiming.h"
 
 namespace chomper::test {

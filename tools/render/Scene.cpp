@@ -1,4 +1,4 @@
-#include "Scene.h"
+#include "tools/render/Scene.h"
 
 #include "graphics/PictureSet.h"
 #include "graphics/Renderer.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The game window's client area at the start of a level.
 
-#include "RenderOptions.h"
+#include "tools/render/RenderOptions.h"
 #include "graphics/Surface.h"
 
 namespace chomper {

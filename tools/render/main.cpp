@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "RenderOptions.h"
-#include "Scene.h"
+#include "tools/render/RenderOptions.h"
+#include "tools/render/Scene.h"
 #include "graphics/PictureSet.h"
 #include "graphics/ProgramIcon.h"
 #include "graphics/SpriteGenerators.h"

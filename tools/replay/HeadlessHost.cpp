@@ -1,4 +1,4 @@
-#include "HeadlessHost.h"
+#include "tools/replay/HeadlessHost.h"
 
 #include <cassert>
 #include <filesystem>

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "KeyScript.h"
-#include "TraceWriter.h"
-#include "record/Autopilot.h"
+#include "tools/replay/KeyScript.h"
+#include "tools/replay/TraceWriter.h"
+#include "autopilot/Autopilot.h"
 #include "record/WindowEvents.h"
 #include "rules/Host.h"
 
@@ -76,7 +76,7 @@ private:
     uint64_t lElapsed = 0;
     std::size_t nextKey = 0;
     std::array<bool, 256> held{};
-    Autopilot autopilot;
+    autopilot::Autopilot autopilot;
     std::mt19937 random;
 };
 

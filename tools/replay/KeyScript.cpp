@@ -1,4 +1,4 @@
-#include "KeyScript.h"
+#include "tools/replay/KeyScript.h"
 
 #include <array>
 #include <charconv>

@@ -1,8 +1,8 @@
-#include "RecordingReplay.h"
+#include "tools/replay/RecordingReplay.h"
 
-#include "HeadlessHost.h"
-#include "KeyScript.h"
-#include "Replay.h"
+#include "tools/replay/HeadlessHost.h"
+#include "tools/replay/KeyScript.h"
+#include "tools/replay/Replay.h"
 #include "record/PlaybackHost.h"
 #include "rules/Game.h"
 #include "rules/GameResult.h"

@@ -1,6 +1,6 @@
-#include "Replay.h"
+#include "tools/replay/Replay.h"
 
-#include "HeadlessHost.h"
+#include "tools/replay/HeadlessHost.h"
 #include "rules/Game.h"
 #include "rules/GameResult.h"
 

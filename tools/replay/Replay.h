@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "KeyScript.h"
-#include "ReplayOptions.h"
-#include "TraceWriter.h"
+#include "tools/replay/KeyScript.h"
+#include "tools/replay/ReplayOptions.h"
+#include "tools/replay/TraceWriter.h"
 #include "rules/GameState.h"
 
 namespace chomper::replay {

@@ -1,4 +1,4 @@
-#include "TraceWriter.h"
+#include "tools/replay/TraceWriter.h"
 
 #include <charconv>
 

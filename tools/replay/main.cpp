@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "RecordingReplay.h"
-#include "Replay.h"
+#include "tools/replay/RecordingReplay.h"
+#include "tools/replay/Replay.h"
 #include "record/Recording.h"
 
 int main(int argc, char** argv)

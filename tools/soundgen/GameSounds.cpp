@@ -1,4 +1,4 @@
-#include "GameSounds.h"
+#include "tools/soundgen/GameSounds.h"
 
 #include <algorithm>
 

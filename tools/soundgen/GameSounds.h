@@ -1,7 +1,7 @@
 #pragma once
 // The game's five sound effects, composed from notes.
 
-#include "Synth.h"
+#include "tools/soundgen/Synth.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // chomper-soundgen DIR: writes the game's sound files Data1.dat to Data5.dat into DIR.
-#include "GameSounds.h"
-#include "WaveFile.h"
+#include "tools/soundgen/GameSounds.h"
+#include "tools/soundgen/WaveFile.h"
 
 #include <cstdio>
 #include <string>

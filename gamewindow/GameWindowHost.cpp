@@ -1,0 +1,136 @@
+#include "gamewindow/GameWindowHost.h"
+
+#include "graphics/SpriteGenerators.h"
+#include "input/Gamepads.h"
+#include "services/HighScores.h"
+#include "services/RuntimeServices.h"
+#include "services/Sound.h"
+#include "services/TickClock.h"
+#include "gamewindow/frmChomper.h"
+
+namespace chomper {
+
+GameWindowHost::GameWindowHost(frmChomper& window, PictureSet& pictureSet, Renderer& clientRenderer,
+                               ClientView& clientView, const HeldKeys& heldKeys, const QString& frameLogFile)
+    : form(window), pictures(pictureSet), renderer(clientRenderer), view(clientView), keys(heldKeys),
+      frameLog(frameLogFile)
+{
+}
+
+uint32_t GameWindowHost::TickCount()
+{
+    return TickCountNow();
+}
+
+bool GameWindowHost::IsKeyHeld(int16_t vkCode)
+{
+    return keys.IsHeld(vkCode);
+}
+
+void GameWindowHost::PumpEvents()
+{
+    // Once a frame at least: the pads' keys join the window's own before the rules read them.
+    PollGamepads();
+    pump.RunPending();
+}
+
+void GameWindowHost::PumpEventsUntil(uint32_t untilTick)
+{
+    pump.RunUntil(MomentOfTick(untilTick));
+}
+
+void GameWindowHost::PumpEventsWhenIdle()
+{
+    // Paused or minimised: an unpause, a restore or a close is an event.
+    pump.RunWhenIdle();
+}
+
+bool GameWindowHost::IsMinimised()
+{
+    // The game asks once at the start of every frame.
+    frameLog.FrameStarts(TickCount(), iFramesPerSecShown);
+    // A window closed while minimised is hidden and stays minimised; the game must not wait on it.
+    return form.isVisible() && form.isMinimized();
+}
+
+void GameWindowHost::ShowWindow()
+{
+    form.show();
+}
+
+void GameWindowHost::SeedRandom()
+{
+    random.Seed();
+}
+
+float GameWindowHost::NextRandom()
+{
+    return random.Next();
+}
+
+void GameWindowHost::PrepareSprites(const GameState& state)
+{
+    chomper::PrepareSprites(pictures, state.bAltGraphics, state.bEvilGraphics);
+}
+
+void GameWindowHost::UseWallTile(int16_t iLevel)
+{
+    pictures.UseWallTile(iLevel);
+}
+
+void GameWindowHost::FitWindowToMaze(const GameState&)
+{
+    form.FitWindowToMaze();
+}
+
+void GameWindowHost::DrawMaze(const GameState& state)
+{
+    renderer.DrawMaze(state);
+    view.Present(view.rect());
+    PumpEvents();
+}
+
+void GameWindowHost::EraseActor(const GameState& state, const Actor& actor)
+{
+    const PixelArea cells = renderer.EraseActor(state, actor);
+    view.Present(QRect(cells.lLeft, cells.lTop, cells.lWidth, cells.lHeight));
+}
+
+void GameWindowHost::DrawActorPicture(const GameState& state, const Actor& actor, int16_t index)
+{
+    renderer.DrawActorPicture(state, actor, index);
+    view.Present(QRect(actor.lX, actor.lY, W, H));
+}
+
+void GameWindowHost::ShowStatus(const GameState& state)
+{
+    iFramesPerSecShown = state.iFramesPerSec;
+    form.ShowStatus();
+}
+
+std::string GameWindowHost::ApplicationFolder()
+{
+    return chomper::ApplicationFolder().toStdString();
+}
+
+int32_t GameWindowHost::PlaySoundFile(const std::string& sFile, bool bWait)
+{
+    return chomper::PlaySoundFile(sFile, bWait);
+}
+
+void GameWindowHost::MessageBox(const std::string& text, const std::string& title)
+{
+    ShowMessageBox(&form, QString::fromStdString(text), kMsgOkOnly, QString::fromStdString(title));
+}
+
+void GameWindowHost::CheckHighScore(int32_t lScore)
+{
+    chomper::CheckHighScore(&form, lScore);
+}
+
+void GameWindowHost::CloseWindow()
+{
+    form.UnloadAfterGame();
+}
+
+}  // namespace chomper

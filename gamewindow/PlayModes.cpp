@@ -1,0 +1,126 @@
+#include "gamewindow/PlayModes.h"
+
+#include <cstdio>
+
+#include "rules/FrameTiming.h"
+#include "rules/KeyCommand.h"
+
+namespace chomper {
+
+PlayModes::PlayModes(const ProgramOptions& options, GameWindowHost& host)
+    : windowHost(host), watchFile(options.watchFile)
+{
+    if (!options.watchFile.isEmpty()) {
+        recording = record::ReadRecordingFile(options.watchFile.toStdString());
+        record::PlaybackWindow& window = *this;
+        playback = std::make_unique<record::PlaybackHost>(windowHost, record::PlaybackOutput::Window, recording,
+                                                          window);
+        return;
+    }
+    if (options.bDemo)
+        demo = std::make_unique<autopilot::DemoHost>(windowHost);
+    if (!options.recordDir.isEmpty()) {
+        Host& inner = demo ? static_cast<Host&>(*demo) : windowHost;
+        recorder = std::make_unique<record::RecordingHost>(inner, options.recordDir.toStdString());
+    }
+}
+
+PlayModes::~PlayModes()
+{
+    if (playback && playback->Divergence())
+        std::fprintf(stderr, "chomper-valdoro: %s: %s\n", qPrintable(watchFile), playback->Divergence()->c_str());
+}
+
+Host& PlayModes::GameHost()
+{
+    if (playback)
+        return *playback;
+    if (recorder)
+        return *recorder;
+    if (demo)
+        return *demo;
+    return windowHost;
+}
+
+void PlayModes::Attach(Game& played)
+{
+    game = &played;
+    if (playback)
+        playback->Attach(played.State());
+    if (demo)
+        demo->Attach(played.State());
+    if (recorder)
+        recorder->Attach(played.State());
+}
+
+bool PlayModes::TakesKey(int16_t vkCode)
+{
+    if (playback) {
+        if (vkCode == vk::P || vkCode == vk::Pause)
+            bViewerPaused = !bViewerPaused;
+        if (vkCode == vk::Escape)
+            WindowClosed();
+        return true;
+    }
+    if (demo && game->State().iFramesPerSec != 0) {
+        WindowClosed();
+        HandleClose(game->State());
+        return true;
+    }
+    if (recorder)
+        recorder->KeyDown(vkCode);
+    return false;
+}
+
+void PlayModes::WindowClosed()
+{
+    if (playback) {
+        bStopped = true;
+        playback->Stop();
+    }
+    if (recorder)
+        recorder->Closed();
+}
+
+void PlayModes::WindowRepainted()
+{
+    if (recorder)
+        recorder->Repainted();
+}
+
+// The recorded game is shown at its own pace: each tick the rules are given is waited for.
+void PlayModes::Answered(const record::Item& item)
+{
+    // Anchored at the game's first answer, a random draw as it starts, so that the start's
+    // sound, which the recording waited for and playback does not, still takes its time.
+    if (!lShownFrom) {
+        lShownFrom = windowHost.TickCount();
+        lFirstTick = recording.start ? recording.start->lStartTick : item.value;
+    }
+    if (item.kind != record::Entry::Tick)
+        return;
+    while (!bStopped) {
+        if (bViewerPaused) {
+            const uint32_t pausedAt = windowHost.TickCount();
+            windowHost.PumpEventsWhenIdle();
+            *lShownFrom += windowHost.TickCount() - pausedAt;
+            continue;
+        }
+        const uint32_t due = *lShownFrom + (item.value - lFirstTick);
+        if (!TickBefore(windowHost.TickCount(), due))
+            return;
+        windowHost.PumpEventsUntil(due);
+    }
+}
+
+void PlayModes::KeyDown(int16_t vkCode)
+{
+    // A recorded F1 or F3 opened a box; the pause it made is in the recorded ticks.
+    HandleKeyDown(game->State(), vkCode);
+}
+
+void PlayModes::Closed() { HandleClose(game->State()); }
+
+void PlayModes::Repainted() { game->DrawPausedActors(); }
+
+}  // namespace chomper

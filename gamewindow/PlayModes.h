@@ -1,0 +1,57 @@
+#pragma once
+// How a game window's game is played besides by hand: with the autopilot steering (--demo),
+// recorded into a folder (--record), or a recording played back at its own pace (--watch).
+// Without these options the game runs on the window's own host and nothing here takes part.
+
+#include <memory>
+#include <optional>
+
+#include "autopilot/DemoHost.h"
+#include "record/PlaybackHost.h"
+#include "record/RecordingHost.h"
+#include "rules/Game.h"
+#include "gamewindow/GameWindowHost.h"
+#include "gamewindow/ProgramOptions.h"
+
+namespace chomper {
+
+class PlayModes : private record::PlaybackWindow {
+public:
+    PlayModes(const ProgramOptions& options, GameWindowHost& windowHost);
+    // A playback that went another way than its recording says so on standard error.
+    ~PlayModes() override;
+
+    // The host the game runs on: the window's own, or one around it.
+    Host& GameHost();
+    void Attach(Game& game);
+
+    bool Watching() const { return playback != nullptr; }
+
+    // The window's own handlers tell these first. A key the mode keeps for itself (every key
+    // while watching; any key ending a demo) returns true and must go no further.
+    bool TakesKey(int16_t vkCode);
+    void WindowClosed();
+    void WindowRepainted();
+
+private:
+    void Answered(const record::Item& item) override;
+    void KeyDown(int16_t vkCode) override;
+    void Closed() override;
+    void Repainted() override;
+
+    GameWindowHost& windowHost;
+    QString watchFile;
+    Game* game = nullptr;
+    std::unique_ptr<autopilot::DemoHost> demo;
+    std::unique_ptr<record::RecordingHost> recorder;
+    record::Recording recording;
+    std::unique_ptr<record::PlaybackHost> playback;
+    // Watching: the window's tick at which the recording's start tick is shown, moved on by the
+    // time the viewer kept the playback paused.
+    std::optional<uint32_t> lShownFrom;
+    uint32_t lFirstTick = 0;
+    bool bViewerPaused = false;
+    bool bStopped = false;
+};
+
+}  // namespace chomper

@@ -1,0 +1,106 @@
+#pragma once
+// The game window: the options panel, then one whole game on its client area. It owns its game
+// state, its pictures and the surface the maze is drawn on, and deletes itself once closed.
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "graphics/PictureSet.h"
+#include "graphics/Renderer.h"
+#include "graphics/Surface.h"
+#include "rules/Game.h"
+#include "gamewindow/ClientView.h"
+#include "gamewindow/GameWindowHost.h"
+#include "gamewindow/HeldKeys.h"
+#include "gamewindow/PlayModes.h"
+#include "gamewindow/ProgramOptions.h"
+#include "gamewindow/WindowSystemGeometry.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace chomper {
+
+class frmChomper : public QWidget {
+public:
+    explicit frmChomper(ProgramOptions programOptions = {});
+    ~frmChomper() override;
+
+    // The help box, the screen-size check, then the options panel (or "Too Small!" and unload).
+    void LoadUpForm();
+    // --watch: the recording is played back at once, without the help box or the panel.
+    void WatchRecording();
+
+    // Called by the game through its host.
+    void FitWindowToMaze();
+    void CenterWindow();
+    void ShowStatus();
+    // The game is over: the window goes away once PlayGame has returned.
+    void UnloadAfterGame();
+
+    int32_t ScreenWidthPixels() const;
+    int32_t ScreenHeightPixels() const;
+    const GameState& State() const { return game.State(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildOptionsPanel();
+    QRect TwipsRect(int left, int top, int width, int height) const;
+
+    void pbOK_Click();
+    void RunGame();
+    void Form_Resize();
+    // Asks for the maze's size and the centre where the window is not there; true if it asked.
+    bool FitAndCentre();
+    bool MoveToCentre();
+    // The window manager's frame around the client area; none until it is known.
+    QMargins Frame() const;
+    void Form_Paint();
+    void Form_Unload();
+    void Form_KeyDown(int16_t vkCode);
+    // Enter on the panel answers as a click on the default button.
+    bool PressDefaultButton();
+
+    const ProgramOptions options;
+    PictureSet pictures;
+    Surface client;
+    Renderer renderer{pictures, client};
+    HeldKeys heldKeys;
+    ClientView clientView{client, this};
+    GameWindowHost host{*this, pictures, renderer, clientView, heldKeys, options.frameLogFile};
+    PlayModes modes{options, host};
+    Game game{modes.GameHost()};
+
+    bool bPlaying = false;  // PlayGame is on the stack: the window must not be destroyed
+    bool bUnloadAfterGame = false;
+    // Centred before the window manager had framed the window: centre again once the frame is known.
+    bool bCentreWhenFramed = false;
+    bool bFitting = false;  // a resize of our own is being asked for
+    QTimer settleCheck;
+    std::unique_ptr<GeometryReports> geometryReports;
+    int iSettleRounds = 0;
+
+    QFrame* fraOptions = nullptr;
+    QCheckBox* chkSound = nullptr;
+    QGroupBox* fraGraphics = nullptr;
+    std::array<QRadioButton*, 3> optGraphics{};
+    QGroupBox* fraMazeSize = nullptr;
+    std::array<QRadioButton*, 2> optMazeSize{};
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* pbOK = nullptr;
+};
+
+}  // namespace chomper

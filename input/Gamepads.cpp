@@ -1,0 +1,244 @@
+#include "input/Gamepads.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QWindow>
+#include <SDL.h>
+#include <utility>
+
+#include "input/GamepadMapping.h"
+
+namespace chomper {
+
+namespace {
+
+Gamepads* theGamepads = nullptr;
+
+constexpr int kReadIntervalMs = 16;
+constexpr int kSettlingMs = 3000;
+
+bool InBox()
+{
+    return qobject_cast<QDialog*>(QApplication::activeWindow()) != nullptr;
+}
+
+// The text a keyboard gives with the key; P comes without its letter, so that Start types
+// nothing into the name box.
+QString TextOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Return: return QStringLiteral("\r");
+    case Qt::Key_Escape: return QStringLiteral("\x1b");
+    default: return {};
+    }
+}
+
+int ArrowIndex(uint8_t arrow)
+{
+    switch (arrow) {
+    case kArrowLeft: return 0;
+    case kArrowUp: return 1;
+    case kArrowRight: return 2;
+    default: return 3;
+    }
+}
+
+}  // namespace
+
+Gamepads::Gamepads(QString folder) : inputFolder(std::move(folder))
+{
+    Q_ASSERT(theGamepads == nullptr);
+    theGamepads = this;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // South is Enter and East Escape by where the buttons sit, whatever the pad prints on them.
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    bOpen = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!bOpen)
+        return;
+    for (int index = 0; index < SDL_NumJoysticks(); ++index)
+        OpenPad(index);
+    readTimer.setInterval(kReadIntervalMs);
+    connect(&readTimer, &QTimer::timeout, this, [this] { Poll(); });
+    connect(&deviceFolder, &QFileSystemWatcher::directoryChanged, this, [this] { DeviceFolderChanged(); });
+    WatchDeviceFolder();
+    KeepReading();
+}
+
+Gamepads::~Gamepads()
+{
+    theGamepads = nullptr;
+    if (!bOpen)
+        return;
+    for (Pad& pad : pads)
+        SDL_GameControllerClose(pad.controller);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (SDL_WasInit(0) == 0)
+        SDL_Quit();
+}
+
+void Gamepads::WatchDeviceFolder()
+{
+    // Qt's inotify watch runs in this thread and wakes it only when the folder changes. Without
+    // the input folder yet, its parent shows when it comes.
+    const QFileInfo input(inputFolder);
+    const QString folder = input.isDir() ? input.absoluteFilePath() : input.absolutePath();
+    if (deviceFolder.directories() == QStringList{folder})
+        return;
+    if (!deviceFolder.directories().isEmpty())
+        deviceFolder.removePaths(deviceFolder.directories());
+    deviceFolder.addPath(folder);
+}
+
+void Gamepads::DeviceFolderChanged()
+{
+    WatchDeviceFolder();
+    settling = QDeadlineTimer(kSettlingMs);
+    Poll();
+}
+
+void Gamepads::KeepReading()
+{
+    const bool bWanted = !pads.empty() || !settling.hasExpired();
+    if (bWanted && !readTimer.isActive())
+        readTimer.start();
+    else if (!bWanted && readTimer.isActive())
+        readTimer.stop();
+}
+
+void Gamepads::Poll()
+{
+    if (!bOpen)
+        return;
+    SDL_GameControllerUpdate();
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERDEVICEREMAPPED) > 0)
+        Handle(event);
+    // Nothing else in the program reads SDL's queue; the joystick layer's own events and the
+    // audio device's would only pile up.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    KeepReading();
+    while (!toSend.empty()) {
+        const KeyToSend key = toSend.front();
+        toSend.pop_front();
+        QWindow* target = QGuiApplication::focusWindow();
+        if (target == nullptr)
+            continue;  // as the keyboard: a program in the background gets no keys
+        QKeyEvent keyEvent(key.bPress ? QEvent::KeyPress : QEvent::KeyRelease, key.key, Qt::NoModifier,
+                           TextOfKey(key.key));
+        QCoreApplication::sendEvent(target, &keyEvent);
+    }
+}
+
+void Gamepads::OpenPad(int deviceIndex)
+{
+    if (!SDL_IsGameController(deviceIndex) || FindPad(SDL_JoystickGetDeviceInstanceID(deviceIndex)) != nullptr)
+        return;
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (controller == nullptr)
+        return;
+    Pad pad;
+    pad.controller = controller;
+    pad.id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    // A direction held as the pad comes sends no event of its own: it is held from now on.
+    for (const auto button : {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_UP,
+                              SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_DOWN})
+        if (SDL_GameControllerGetButton(controller, button))
+            pad.dpadArrows |= ArrowOfButton(button);
+    pad.stickX = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX);
+    pad.stickY = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY);
+    pads.push_back(pad);
+    HoldArrows(pads.back(), pad.dpadArrows | ArrowOfStick(pad.stickX, pad.stickY));
+}
+
+void Gamepads::ClosePad(SDL_JoystickID id)
+{
+    for (auto it = pads.begin(); it != pads.end(); ++it) {
+        if (it->id != id)
+            continue;
+        ReleaseEverything(*it);
+        SDL_GameControllerClose(it->controller);
+        pads.erase(it);
+        return;
+    }
+}
+
+Gamepads::Pad* Gamepads::FindPad(SDL_JoystickID id)
+{
+    for (Pad& pad : pads)
+        if (pad.id == id)
+            return &pad;
+    return nullptr;
+}
+
+void Gamepads::Handle(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED: OpenPad(event.cdevice.which); return;
+    case SDL_CONTROLLERDEVICEREMOVED: ClosePad(event.cdevice.which); return;
+    default: break;
+    }
+    Pad* pad = FindPad(event.type == SDL_CONTROLLERAXISMOTION ? event.caxis.which : event.cbutton.which);
+    if (pad == nullptr)
+        return;
+    if (event.type == SDL_CONTROLLERAXISMOTION) {
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+            pad->stickX = event.caxis.value;
+        else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+            pad->stickY = event.caxis.value;
+        else
+            return;
+        HoldArrows(*pad, pad->dpadArrows | ArrowOfStick(pad->stickX, pad->stickY));
+        return;
+    }
+    if (event.type != SDL_CONTROLLERBUTTONDOWN && event.type != SDL_CONTROLLERBUTTONUP)
+        return;
+    const bool bDown = event.type == SDL_CONTROLLERBUTTONDOWN;
+    const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
+    if (const uint8_t arrow = ArrowOfButton(button)) {
+        pad->dpadArrows = bDown ? (pad->dpadArrows | arrow) : (pad->dpadArrows & ~arrow);
+        HoldArrows(*pad, pad->dpadArrows | ArrowOfStick(pad->stickX, pad->stickY));
+        return;
+    }
+    if (bDown) {
+        const int key = KeyOfButton(button, InBox());
+        if (key == 0 || pad->pressedKeys.count(button) != 0)
+            return;
+        pad->pressedKeys[button] = key;
+        toSend.push_back({true, key});
+    } else if (const auto pressed = pad->pressedKeys.find(button); pressed != pad->pressedKeys.end()) {
+        toSend.push_back({false, pressed->second});
+        pad->pressedKeys.erase(pressed);
+    }
+}
+
+void Gamepads::HoldArrows(Pad& pad, uint8_t arrows)
+{
+    for (const uint8_t arrow : {kArrowLeft, kArrowUp, kArrowRight, kArrowDown}) {
+        const bool bWas = (pad.heldArrows & arrow) != 0;
+        const bool bIs = (arrows & arrow) != 0;
+        int& holders = arrowHolders[static_cast<size_t>(ArrowIndex(arrow))];
+        if (bIs && !bWas && holders++ == 0)
+            toSend.push_back({true, KeyOfArrow(arrow)});
+        else if (!bIs && bWas && --holders == 0)
+            toSend.push_back({false, KeyOfArrow(arrow)});
+    }
+    pad.heldArrows = arrows;
+}
+
+void Gamepads::ReleaseEverything(Pad& pad)
+{
+    HoldArrows(pad, 0);
+    for (const auto& [button, key] : pad.pressedKeys)
+        toSend.push_back({false, key});
+    pad.pressedKeys.clear();
+}
+
+void PollGamepads()
+{
+    if (theGamepads != nullptr)
+        theGamepads->Poll();
+}
+
+}  // namespace chomper

@@ -1,0 +1,37 @@
+#pragma once
+// The UI thread's event pump for a game: runs what is pending, after sleeping if asked until the
+// next event or a given moment. Nothing wakes the thread in between: a pump that waits for a
+// frame's deadline wakes once, at the deadline, unless an event comes first.
+
+#include <memory>
+
+#include "services/TickClock.h"
+
+class QSocketNotifier;
+
+namespace chomper {
+
+class EventPump {
+public:
+    EventPump();
+    ~EventPump();
+    EventPump(const EventPump&) = delete;
+    EventPump& operator=(const EventPump&) = delete;
+
+    // Runs every pending event, then returns.
+    void RunPending();
+    // Sleeps until an event arrives or the clock reaches moment, then runs every pending event.
+    // A moment already reached only runs what is pending.
+    void RunUntil(TickClock::time_point moment);
+    // Sleeps until an event arrives, however long that takes, then runs every pending event.
+    void RunWhenIdle();
+
+private:
+    // The moment is kept by a timer descriptor the event dispatcher watches with the window
+    // system's connection: it fires to the microsecond, where a toolkit timer counts whole
+    // milliseconds and rounds the wait up.
+    int timerFd = -1;
+    std::unique_ptr<QSocketNotifier> timerWatch;
+};
+
+}  // namespace chomper
