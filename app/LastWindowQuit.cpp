@@ -9,37 +9,48 @@ namespace chomper {
 namespace {
 
 // A window of its own: not a box owned by another window, nor a tooltip or a menu.
-bool IsOwnWindow(const QObject* object) {
-  if (!object->isWidgetType()) return false;
-  const auto* widget = static_cast<const QWidget*>(object);
-  const Qt::WindowType type = widget->windowType();
-  return widget->isWindow() && widget->parentWidget() == nullptr && (type == Qt::Window || type == Qt::Dialog);
+bool IsOwnWindow(const QObject* object)
+{
+    if (!object->isWidgetType())
+        return false;
+    const auto* widget = static_cast<const QWidget*>(object);
+    const Qt::WindowType type = widget->windowType();
+    return widget->isWindow() && widget->parentWidget() == nullptr
+           && (type == Qt::Window || type == Qt::Dialog);
 }
 
 }  // namespace
 
-LastWindowQuit::LastWindowQuit(std::function<void()> quitAction) : quit(std::move(quitAction)) {
-  QCoreApplication::instance()->installEventFilter(this);
+LastWindowQuit::LastWindowQuit(std::function<void()> quitAction) : quit(std::move(quitAction))
+{
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
-LastWindowQuit::~LastWindowQuit() {
-  if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+LastWindowQuit::~LastWindowQuit()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
 }
 
-bool LastWindowQuit::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show && !windows.contains(watched) && IsOwnWindow(watched)) Watch(watched);
-  return false;
+bool LastWindowQuit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && !windows.contains(watched) && IsOwnWindow(watched))
+        Watch(watched);
+    return false;
 }
 
-void LastWindowQuit::Watch(QObject* window) {
-  windows.insert(window);
-  connect(window, &QObject::destroyed, this, &LastWindowQuit::Forget);
+void LastWindowQuit::Watch(QObject* window)
+{
+    windows.insert(window);
+    connect(window, &QObject::destroyed, this, &LastWindowQuit::Forget);
 }
 
-void LastWindowQuit::Forget(QObject* window) {
-  windows.remove(window);
-  // Queued, so that whatever destroyed the window finishes first.
-  if (windows.isEmpty()) QMetaObject::invokeMethod(this, quit, Qt::QueuedConnection);
+void LastWindowQuit::Forget(QObject* window)
+{
+    windows.remove(window);
+    // Queued, so that whatever destroyed the window finishes first.
+    if (windows.isEmpty())
+        QMetaObject::invokeMethod(this, quit, Qt::QueuedConnection);
 }
 
 }  // namespace chomper

@@ -14,20 +14,20 @@
 namespace chomper {
 
 class LastWindowQuit : public QObject {
- public:
-  // Watches the windows of the running application; quit ends it.
-  explicit LastWindowQuit(std::function<void()> quit = &QCoreApplication::quit);
-  ~LastWindowQuit() override;
+public:
+    // Watches the windows of the running application; quit ends it.
+    explicit LastWindowQuit(std::function<void()> quit = &QCoreApplication::quit);
+    ~LastWindowQuit() override;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
- private:
-  void Watch(QObject* window);
-  void Forget(QObject* window);
+private:
+    void Watch(QObject* window);
+    void Forget(QObject* window);
 
-  std::function<void()> quit;
-  QSet<QObject*> windows;
+    std::function<void()> quit;
+    QSet<QObject*> windows;
 };
 
 }  // namespace chomper

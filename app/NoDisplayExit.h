@@ -7,11 +7,11 @@
 namespace chomper {
 
 class NoDisplayExit {
- public:
-  NoDisplayExit();
-  ~NoDisplayExit();
-  NoDisplayExit(const NoDisplayExit&) = delete;
-  NoDisplayExit& operator=(const NoDisplayExit&) = delete;
+public:
+    NoDisplayExit();
+    ~NoDisplayExit();
+    NoDisplayExit(const NoDisplayExit&) = delete;
+    NoDisplayExit& operator=(const NoDisplayExit&) = delete;
 };
 
 }  // namespace chomper

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QList>
 #include <QPointer>
-#include <QWidget>
 #include <QSocketNotifier>
+#include <QWidget>
 #include <SDL.h>
 #include <cerrno>
 #include <csignal>
@@ -18,42 +18,47 @@ namespace {
 // A handler may do next to nothing; it tells the event loop through a pipe, which wakes it.
 int signalPipe[2] = {-1, -1};
 
-void NoteSignal(int) {
-  const int savedErrno = errno;
-  const char byte = 1;
-  [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
-  errno = savedErrno;
+void NoteSignal(int)
+{
+    const int savedErrno = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+    errno = savedErrno;
 }
 
 // Every window is asked, as a window manager asks each at a logout: a game window that defers its
 // close until its game has unwound must not keep the others open (QApplication::closeAllWindows
 // stops at the first window that does not close at once).
-void CloseEveryWindow() {
-  QList<QPointer<QWidget>> windows;
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (widget->isVisible()) windows.append(widget);
-  for (const QPointer<QWidget>& window : windows)
-    if (window && window->isVisible()) window->close();
+void CloseEveryWindow()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            windows.append(widget);
+    for (const QPointer<QWidget>& window : windows)
+        if (window && window->isVisible())
+            window->close();
 }
 
 }  // namespace
 
-void CloseAllWindowsOnTerminationSignals() {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
-  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
-    char bytes[16];
-    while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
-    }
-    CloseEveryWindow();
-  });
-  struct sigaction action = {};
-  action.sa_handler = &NoteSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
+void CloseAllWindowsOnTerminationSignals()
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        char bytes[16];
+        while (read(signalPipe[0], bytes, sizeof bytes) > 0) {}
+        CloseEveryWindow();
+    });
+    struct sigaction action = {};
+    action.sa_handler = &NoteSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
 }
 
 }  // namespace chomper

@@ -7,14 +7,14 @@
 namespace chomper {
 
 class WrappingButton : public QPushButton {
- public:
-  explicit WrappingButton(const QString& caption, QWidget* parent = nullptr);
+public:
+    explicit WrappingButton(const QString& caption, QWidget* parent = nullptr);
 
-  // The caption as laid out on the button: CR LF (or a lone CR) becomes a line break.
-  static QString DisplayText(const QString& caption);
+    // The caption as laid out on the button: CR LF (or a lone CR) becomes a line break.
+    static QString DisplayText(const QString& caption);
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace chomper

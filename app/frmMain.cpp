@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "app/WrappingButton.h"
-#include "services/RuntimeServices.h"
 #include "gamewindow/frmChomper.h"
+#include "services/RuntimeServices.h"
 #include "tutorial/frmTutor.h"
 
 namespace chomper {
@@ -19,68 +19,80 @@ constexpr int kOuterHeightTwips = 3225;
 
 }  // namespace
 
-frmMain::frmMain(ProgramOptions programOptions) : options(std::move(programOptions)) {
-  setWindowTitle(QStringLiteral("Select Program"));
-  pbTutorial = new WrappingButton(QStringLiteral("Graphical Tutorial on Sprite Animation using BitBlt"), this);
-  pbTutorial->setObjectName(QStringLiteral("pbTutorial"));
-  pbTutorial->setGeometry(TwipsRect(600, 960, 2535, 1215));
-  pbChomper = new WrappingButton(QStringLiteral("Chompmaster"), this);
-  pbChomper->setObjectName(QStringLiteral("pbChomper"));
-  pbChomper->setGeometry(TwipsRect(3960, 960, 2535, 1215));
-  // Enter presses the button that has the focus, as the arrows move it from one to the other: the
-  // launcher is then played from the keyboard alone, and so from a game pad.
-  pbTutorial->setAutoDefault(true);
-  pbChomper->setAutoDefault(true);
-  connect(pbTutorial, &QPushButton::clicked, this, &frmMain::pbTutorial_Click);
-  connect(pbChomper, &QPushButton::clicked, this, &frmMain::pbChomper_Click);
-  FitOuterSize();
-  Form_Load();
-}
-
-void frmMain::Form_Load() {
-  pbTutorial->setText(pbTutorial->text() + QStringLiteral("\r\n\r\nCheck this out FIRST!!"));
-}
-
-void frmMain::pbTutorial_Click() {
-  // Modal: the launcher takes no input until the tutorial has closed itself or been closed.
-  frmTutor tutor(this);
-  tutor.exec();
-}
-
-void frmMain::pbChomper_Click() {
-  // The game window lives on by itself and deletes itself once closed.
-  auto* game = new frmChomper(options);
-  game->LoadUpForm();
-}
-
-QRect frmMain::TwipsRect(int left, int top, int width, int height) const {
-  const double x = TwipsPerPixelX(this);
-  const double y = TwipsPerPixelY(this);
-  const auto px = [](double twips, double perPixel) { return static_cast<int>(std::lround(twips / perPixel)); };
-  return QRect(px(left, x), px(top, y), px(width, x), px(height, y));
-}
-
-void frmMain::FitOuterSize() {
-  const QRect outer = TwipsRect(0, 0, kOuterWidthTwips, kOuterHeightTwips);
-  const QSize frame = frameGeometry().size() - size();
-  resize(outer.size() - frame);
-  const QScreen* screen = this->screen();
-  if (screen == nullptr) return;
-  const QRect area = screen->geometry();
-  move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
-}
-
-bool frmMain::event(QEvent* event) {
-  // Only a move or a resize is looked at afterwards: other events, the deferred delete of a closed
-  // launcher among them, may leave no window behind.
-  if (event->type() != QEvent::Move && event->type() != QEvent::Resize) return QWidget::event(event);
-  const bool bHandled = QWidget::event(event);
-  // The frame arrives after the window is mapped, with the move the window manager makes.
-  if (!bFrameFitted && frameGeometry().size() != size()) {
-    bFrameFitted = true;
+frmMain::frmMain(ProgramOptions programOptions) : options(std::move(programOptions))
+{
+    setWindowTitle(QStringLiteral("Select Program"));
+    pbTutorial =
+        new WrappingButton(QStringLiteral("Graphical Tutorial on Sprite Animation using BitBlt"), this);
+    pbTutorial->setObjectName(QStringLiteral("pbTutorial"));
+    pbTutorial->setGeometry(TwipsRect(600, 960, 2535, 1215));
+    pbChomper = new WrappingButton(QStringLiteral("Chompmaster"), this);
+    pbChomper->setObjectName(QStringLiteral("pbChomper"));
+    pbChomper->setGeometry(TwipsRect(3960, 960, 2535, 1215));
+    // Enter presses the button that has the focus, as the arrows move it from one to the other: the
+    // launcher is then played from the keyboard alone, and so from a game pad.
+    pbTutorial->setAutoDefault(true);
+    pbChomper->setAutoDefault(true);
+    connect(pbTutorial, &QPushButton::clicked, this, &frmMain::pbTutorial_Click);
+    connect(pbChomper, &QPushButton::clicked, this, &frmMain::pbChomper_Click);
     FitOuterSize();
-  }
-  return bHandled;
+    Form_Load();
+}
+
+void frmMain::Form_Load()
+{
+    pbTutorial->setText(pbTutorial->text() + QStringLiteral("\r\n\r\nCheck this out FIRST!!"));
+}
+
+void frmMain::pbTutorial_Click()
+{
+    // Modal: the launcher takes no input until the tutorial has closed itself or been closed.
+    frmTutor tutor(this);
+    tutor.exec();
+}
+
+void frmMain::pbChomper_Click()
+{
+    // The game window lives on by itself and deletes itself once closed.
+    auto* game = new frmChomper(options);
+    game->LoadUpForm();
+}
+
+QRect frmMain::TwipsRect(int left, int top, int width, int height) const
+{
+    const double x = TwipsPerPixelX(this);
+    const double y = TwipsPerPixelY(this);
+    const auto px = [](double twips, double perPixel) {
+        return static_cast<int>(std::lround(twips / perPixel));
+    };
+    return QRect(px(left, x), px(top, y), px(width, x), px(height, y));
+}
+
+void frmMain::FitOuterSize()
+{
+    const QRect outer = TwipsRect(0, 0, kOuterWidthTwips, kOuterHeightTwips);
+    const QSize frame = frameGeometry().size() - size();
+    resize(outer.size() - frame);
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->geometry();
+    move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+}
+
+bool frmMain::event(QEvent* event)
+{
+    // Only a move or a resize is looked at afterwards: other events, the deferred delete of a closed
+    // launcher among them, may leave no window behind.
+    if (event->type() != QEvent::Move && event->type() != QEvent::Resize)
+        return QWidget::event(event);
+    const bool bHandled = QWidget::event(event);
+    // The frame arrives after the window is mapped, with the move the window manager makes.
+    if (!bFrameFitted && frameGeometry().size() != size()) {
+        bFrameFitted = true;
+        FitOuterSize();
+    }
+    return bHandled;
 }
 
 }  // namespace chomper

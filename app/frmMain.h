@@ -11,26 +11,26 @@ namespace chomper {
 class WrappingButton;
 
 class frmMain : public QWidget {
- public:
-  explicit frmMain(ProgramOptions programOptions = {});
+public:
+    explicit frmMain(ProgramOptions programOptions = {});
 
- protected:
-  bool event(QEvent* event) override;
+protected:
+    bool event(QEvent* event) override;
 
- private:
-  void Form_Load();
-  void pbTutorial_Click();
-  void pbChomper_Click();
+private:
+    void Form_Load();
+    void pbTutorial_Click();
+    void pbChomper_Click();
 
-  // Outer size and centring: until the window manager has put its frame around the window the
-  // outer size is the client's, so both are set again once the frame is known.
-  void FitOuterSize();
-  QRect TwipsRect(int left, int top, int width, int height) const;
+    // Outer size and centring: until the window manager has put its frame around the window the
+    // outer size is the client's, so both are set again once the frame is known.
+    void FitOuterSize();
+    QRect TwipsRect(int left, int top, int width, int height) const;
 
-  const ProgramOptions options;
-  WrappingButton* pbTutorial = nullptr;
-  WrappingButton* pbChomper = nullptr;
-  bool bFrameFitted = false;
+    const ProgramOptions options;
+    WrappingButton* pbTutorial = nullptr;
+    WrappingButton* pbChomper = nullptr;
+    bool bFrameFitted = false;
 };
 
 }  // namespace chomper

@@ -7,37 +7,25 @@ namespace chomper::art {
 namespace {
 
 // The pictures are C arrays of XPM text, compiled in; nothing is read at run time.
-#include "art/pChomp0.xpm"
-#include "art/pChomp1.xpm"
-#include "art/pGhost0.xpm"
-#include "art/pGhostScared.xpm"
-#include "art/pWallTiles.xpm"
-#include "art/pPellet.xpm"
-#include "art/pPowerUp.xpm"
-#include "art/pBlank.xpm"
-#include "art/pFang0.xpm"
-#include "art/pFang1.xpm"
-#include "art/pChompSub0.xpm"
-#include "art/pChompSub1.xpm"
-#include "art/pGhostSub0.xpm"
-#include "art/pGhostSub1.xpm"
-#include "art/pGhostSub2.xpm"
-#include "art/pGhostSub3.xpm"
-#include "art/pPelletSub.xpm"
-#include "art/pPowerUpSub.xpm"
+#include "art/Icon.xpm"
+#include "art/Icon128.xpm"
 #include "art/Icon16.xpm"
 #include "art/Icon22.xpm"
-#include "art/Icon.xpm"
 #include "art/Icon48.xpm"
 #include "art/Icon64.xpm"
-#include "art/Icon128.xpm"
-#include "art/frmTutor/pNormal.xpm"
-#include "art/frmTutor/pMask.xpm"
-#include "art/frmTutor/pFang.xpm"
 #include "art/frmTutor/pBackgrnd.xpm"
 #include "art/frmTutor/pChomp0.xpm"
+#include "art/frmTutor/pFang.xpm"
+#include "art/frmTutor/pMask.xpm"
+#include "art/frmTutor/pNormal.xpm"
 #include "art/frmTutor/picDummy0.xpm"
 #include "art/frmTutor/picDummy1.xpm"
+#include "art/frmTutor/picDummy10.xpm"
+#include "art/frmTutor/picDummy11.xpm"
+#include "art/frmTutor/picDummy12.xpm"
+#include "art/frmTutor/picDummy13.xpm"
+#include "art/frmTutor/picDummy14.xpm"
+#include "art/frmTutor/picDummy15.xpm"
 #include "art/frmTutor/picDummy2.xpm"
 #include "art/frmTutor/picDummy3.xpm"
 #include "art/frmTutor/picDummy4.xpm"
@@ -46,12 +34,24 @@ namespace {
 #include "art/frmTutor/picDummy7.xpm"
 #include "art/frmTutor/picDummy8.xpm"
 #include "art/frmTutor/picDummy9.xpm"
-#include "art/frmTutor/picDummy10.xpm"
-#include "art/frmTutor/picDummy11.xpm"
-#include "art/frmTutor/picDummy12.xpm"
-#include "art/frmTutor/picDummy13.xpm"
-#include "art/frmTutor/picDummy14.xpm"
-#include "art/frmTutor/picDummy15.xpm"
+#include "art/pBlank.xpm"
+#include "art/pChomp0.xpm"
+#include "art/pChomp1.xpm"
+#include "art/pChompSub0.xpm"
+#include "art/pChompSub1.xpm"
+#include "art/pFang0.xpm"
+#include "art/pFang1.xpm"
+#include "art/pGhost0.xpm"
+#include "art/pGhostScared.xpm"
+#include "art/pGhostSub0.xpm"
+#include "art/pGhostSub1.xpm"
+#include "art/pGhostSub2.xpm"
+#include "art/pGhostSub3.xpm"
+#include "art/pPellet.xpm"
+#include "art/pPelletSub.xpm"
+#include "art/pPowerUp.xpm"
+#include "art/pPowerUpSub.xpm"
+#include "art/pWallTiles.xpm"
 
 struct Entry {
     std::string_view name;
@@ -108,17 +108,21 @@ constexpr Entry kPictures[] = {
 
 }  // namespace
 
-const char* const* Xpm(std::string_view name) {
-    const auto* found = std::find_if(std::begin(kPictures), std::end(kPictures),
-                                     [name](const Entry& entry) { return entry.name == name; });
+const char* const* Xpm(std::string_view name)
+{
+    const auto* found = std::find_if(std::begin(kPictures), std::end(kPictures), [name](const Entry& entry) {
+        return entry.name == name;
+    });
     return found == std::end(kPictures) ? nullptr : found->xpm;
 }
 
-const std::vector<std::string_view>& Names() {
+const std::vector<std::string_view>& Names()
+{
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> all;
         all.reserve(std::size(kPictures));
-        for (const Entry& entry : kPictures) all.push_back(entry.name);
+        for (const Entry& entry : kPictures)
+            all.push_back(entry.name);
         return all;
     }();
     return names;

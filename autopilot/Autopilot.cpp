@@ -154,7 +154,8 @@ int16_t Autopilot::ChooseArrow(const GameState& state)
         // Only a reversal takes effect between cells: take it when the cell ahead is the nearer
         // to a ghost.
         const bool towardsGrowing = hero.lHeading == East || hero.lHeading == South;
-        const std::size_t ahead = towardsGrowing ? here + static_cast<std::size_t>(Offset(hero.lHeading)) : here;
+        const std::size_t ahead =
+            towardsGrowing ? here + static_cast<std::size_t>(Offset(hero.lHeading)) : here;
         const std::size_t behind = ahead - static_cast<std::size_t>(Offset(hero.lHeading));
         if (danger[ahead] <= 1 && danger[behind] > danger[ahead]) {
             return ArrowFor(Opposite(hero.lHeading));

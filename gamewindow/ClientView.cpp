@@ -38,11 +38,12 @@ void ClientView::paintEvent(QPaintEvent* event)
         const QRect device = QRect(QPoint(static_cast<int>(std::floor(area.left() * ratio)),
                                           static_cast<int>(std::floor(area.top() * ratio))),
                                    QPoint(static_cast<int>(std::ceil((area.right() + 1) * ratio)) - 1,
-                                          static_cast<int>(std::ceil((area.bottom() + 1) * ratio)) - 1)) &
-                             image.rect();
-        painter.drawImage(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
-                                 device.height() / ratio),
-                          image, device);
+                                          static_cast<int>(std::ceil((area.bottom() + 1) * ratio)) - 1))
+                             & image.rect();
+        painter.drawImage(
+            QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio),
+            image,
+            device);
     }
     const QRegion outside = QRegion(event->rect()).subtracted(picture);
     for (const QRect& r : outside)

@@ -4,10 +4,7 @@
 
 namespace chomper {
 
-float UnitFloatFromBits(uint32_t bits)
-{
-    return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f);
-}
+float UnitFloatFromBits(uint32_t bits) { return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f); }
 
 void ClockSeededRandom::Seed()
 {
@@ -15,9 +12,6 @@ void ClockSeededRandom::Seed()
     engine.seed(static_cast<std::mt19937::result_type>(now ^ (now >> 32)));
 }
 
-float ClockSeededRandom::Next()
-{
-    return UnitFloatFromBits(static_cast<uint32_t>(engine()));
-}
+float ClockSeededRandom::Next() { return UnitFloatFromBits(static_cast<uint32_t>(engine())); }
 
 }  // namespace chomper

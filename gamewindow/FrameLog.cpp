@@ -16,7 +16,9 @@ FrameLog::FrameLog(const QString& path)
     if (file)
         std::setvbuf(file, nullptr, _IOLBF, 0);  // a benchmark reads it while the game runs
     else
-        std::fprintf(stderr, "chomper-valdoro: cannot write the frame log %s: %s\n", qPrintable(path),
+        std::fprintf(stderr,
+                     "chomper-valdoro: cannot write the frame log %s: %s\n",
+                     qPrintable(path),
                      std::strerror(errno));
 }
 
@@ -30,8 +32,8 @@ void FrameLog::FrameStarts(uint32_t tickCount, int16_t iFramesPerSec)
 {
     if (!file)
         return;
-    const auto micros =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch());
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
     std::fprintf(file, "%u %lld %d\n", tickCount, static_cast<long long>(micros.count()), iFramesPerSec);
 }
 

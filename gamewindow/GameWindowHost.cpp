@@ -1,31 +1,28 @@
 #include "gamewindow/GameWindowHost.h"
 
+#include "gamewindow/frmChomper.h"
 #include "graphics/SpriteGenerators.h"
 #include "input/Gamepads.h"
 #include "services/HighScores.h"
 #include "services/RuntimeServices.h"
 #include "services/Sound.h"
 #include "services/TickClock.h"
-#include "gamewindow/frmChomper.h"
 
 namespace chomper {
 
 GameWindowHost::GameWindowHost(frmChomper& window, PictureSet& pictureSet, Renderer& clientRenderer,
                                ClientView& clientView, const HeldKeys& heldKeys, const QString& frameLogFile)
-    : form(window), pictures(pictureSet), renderer(clientRenderer), view(clientView), keys(heldKeys),
+    : form(window),
+      pictures(pictureSet),
+      renderer(clientRenderer),
+      view(clientView),
+      keys(heldKeys),
       frameLog(frameLogFile)
-{
-}
+{}
 
-uint32_t GameWindowHost::TickCount()
-{
-    return TickCountNow();
-}
+uint32_t GameWindowHost::TickCount() { return TickCountNow(); }
 
-bool GameWindowHost::IsKeyHeld(int16_t vkCode)
-{
-    return keys.IsHeld(vkCode);
-}
+bool GameWindowHost::IsKeyHeld(int16_t vkCode) { return keys.IsHeld(vkCode); }
 
 void GameWindowHost::PumpEvents()
 {
@@ -34,10 +31,7 @@ void GameWindowHost::PumpEvents()
     pump.RunPending();
 }
 
-void GameWindowHost::PumpEventsUntil(uint32_t untilTick)
-{
-    pump.RunUntil(MomentOfTick(untilTick));
-}
+void GameWindowHost::PumpEventsUntil(uint32_t untilTick) { pump.RunUntil(MomentOfTick(untilTick)); }
 
 void GameWindowHost::PumpEventsWhenIdle()
 {
@@ -53,35 +47,20 @@ bool GameWindowHost::IsMinimised()
     return form.isVisible() && form.isMinimized();
 }
 
-void GameWindowHost::ShowWindow()
-{
-    form.show();
-}
+void GameWindowHost::ShowWindow() { form.show(); }
 
-void GameWindowHost::SeedRandom()
-{
-    random.Seed();
-}
+void GameWindowHost::SeedRandom() { random.Seed(); }
 
-float GameWindowHost::NextRandom()
-{
-    return random.Next();
-}
+float GameWindowHost::NextRandom() { return random.Next(); }
 
 void GameWindowHost::PrepareSprites(const GameState& state)
 {
     chomper::PrepareSprites(pictures, state.bAltGraphics, state.bEvilGraphics);
 }
 
-void GameWindowHost::UseWallTile(int16_t iLevel)
-{
-    pictures.UseWallTile(iLevel);
-}
+void GameWindowHost::UseWallTile(int16_t iLevel) { pictures.UseWallTile(iLevel); }
 
-void GameWindowHost::FitWindowToMaze(const GameState&)
-{
-    form.FitWindowToMaze();
-}
+void GameWindowHost::FitWindowToMaze(const GameState&) { form.FitWindowToMaze(); }
 
 void GameWindowHost::DrawMaze(const GameState& state)
 {
@@ -108,10 +87,7 @@ void GameWindowHost::ShowStatus(const GameState& state)
     form.ShowStatus();
 }
 
-std::string GameWindowHost::ApplicationFolder()
-{
-    return chomper::ApplicationFolder().toStdString();
-}
+std::string GameWindowHost::ApplicationFolder() { return chomper::ApplicationFolder().toStdString(); }
 
 int32_t GameWindowHost::PlaySoundFile(const std::string& sFile, bool bWait)
 {
@@ -123,14 +99,8 @@ void GameWindowHost::MessageBox(const std::string& text, const std::string& titl
     ShowMessageBox(&form, QString::fromStdString(text), kMsgOkOnly, QString::fromStdString(title));
 }
 
-void GameWindowHost::CheckHighScore(int32_t lScore)
-{
-    chomper::CheckHighScore(&form, lScore);
-}
+void GameWindowHost::CheckHighScore(int32_t lScore) { chomper::CheckHighScore(&form, lScore); }
 
-void GameWindowHost::CloseWindow()
-{
-    form.UnloadAfterGame();
-}
+void GameWindowHost::CloseWindow() { form.UnloadAfterGame(); }
 
 }  // namespace chomper

@@ -1,14 +1,14 @@
 #pragma once
 // The game window as the host of its game: clock, keys, pumping, drawing, sound, boxes.
 
+#include "gamewindow/ClientView.h"
+#include "gamewindow/ClockSeededRandom.h"
+#include "gamewindow/FrameLog.h"
+#include "gamewindow/HeldKeys.h"
 #include "graphics/PictureSet.h"
 #include "graphics/Renderer.h"
 #include "rules/Host.h"
-#include "gamewindow/ClientView.h"
-#include "gamewindow/ClockSeededRandom.h"
 #include "services/EventPump.h"
-#include "gamewindow/FrameLog.h"
-#include "gamewindow/HeldKeys.h"
 
 namespace chomper {
 

@@ -19,10 +19,7 @@ void HeldKeys::Track(const QKeyEvent& event)
         held.reset(static_cast<size_t>(vkCode));
 }
 
-void HeldKeys::ReleaseAll()
-{
-    held.reset();
-}
+void HeldKeys::ReleaseAll() { held.reset(); }
 
 bool HeldKeys::IsHeld(int16_t vkCode) const
 {

@@ -13,8 +13,8 @@ PlayModes::PlayModes(const ProgramOptions& options, GameWindowHost& host)
     if (!options.watchFile.isEmpty()) {
         recording = record::ReadRecordingFile(options.watchFile.toStdString());
         record::PlaybackWindow& window = *this;
-        playback = std::make_unique<record::PlaybackHost>(windowHost, record::PlaybackOutput::Window, recording,
-                                                          window);
+        playback = std::make_unique<record::PlaybackHost>(
+            windowHost, record::PlaybackOutput::Window, recording, window);
         return;
     }
     if (options.bDemo)
@@ -28,7 +28,8 @@ PlayModes::PlayModes(const ProgramOptions& options, GameWindowHost& host)
 PlayModes::~PlayModes()
 {
     if (playback && playback->Divergence())
-        std::fprintf(stderr, "chomper-valdoro: %s: %s\n", qPrintable(watchFile), playback->Divergence()->c_str());
+        std::fprintf(
+            stderr, "chomper-valdoro: %s: %s\n", qPrintable(watchFile), playback->Divergence()->c_str());
 }
 
 Host& PlayModes::GameHost()

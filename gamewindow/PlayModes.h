@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "autopilot/DemoHost.h"
+#include "gamewindow/GameWindowHost.h"
+#include "gamewindow/ProgramOptions.h"
 #include "record/PlaybackHost.h"
 #include "record/RecordingHost.h"
 #include "rules/Game.h"
-#include "gamewindow/GameWindowHost.h"
-#include "gamewindow/ProgramOptions.h"
 
 namespace chomper {
 

@@ -32,9 +32,9 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& args, QStri
     error.clear();
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (TakeValue(args, i, QStringLiteral("--record"), options.recordDir, error) ||
-            TakeValue(args, i, QStringLiteral("--watch"), options.watchFile, error) ||
-            TakeValue(args, i, QStringLiteral("--frame-log"), options.frameLogFile, error)) {
+        if (TakeValue(args, i, QStringLiteral("--record"), options.recordDir, error)
+            || TakeValue(args, i, QStringLiteral("--watch"), options.watchFile, error)
+            || TakeValue(args, i, QStringLiteral("--frame-log"), options.frameLogFile, error)) {
             if (!error.isEmpty())
                 return std::nullopt;
         } else if (arg == QLatin1String("--demo")) {
@@ -69,9 +69,6 @@ QString ProgramHelpText()
         "  --version         show the version and exit\n");
 }
 
-QString ProgramVersionText()
-{
-    return QStringLiteral("chomper-valdoro " CHOMPER_VERSION "\n");
-}
+QString ProgramVersionText() { return QStringLiteral("chomper-valdoro " CHOMPER_VERSION "\n"); }
 
 }  // namespace chomper

@@ -7,9 +7,10 @@ namespace chomper {
 QString StatusCaption(int16_t iLives, int16_t iLevel, int32_t lScore)
 {
     const QString gap(25, QLatin1Char(' '));
-    return QStringLiteral("Chomper-Valdoro ") + gap + QStringLiteral("Lives: ") + QString::number(iLives) + gap +
-           QStringLiteral("Level ") + QString::number(iLevel) + QStringLiteral(" of ") + QStringLiteral("5") + gap +
-           QStringLiteral("Score: ") + FormatNumber(lScore, QStringLiteral("###,###,###,##0"));
+    return QStringLiteral("Chomper-Valdoro ") + gap + QStringLiteral("Lives: ") + QString::number(iLives)
+           + gap + QStringLiteral("Level ") + QString::number(iLevel) + QStringLiteral(" of ")
+           + QStringLiteral("5") + gap + QStringLiteral("Score: ")
+           + FormatNumber(lScore, QStringLiteral("###,###,###,##0"));
 }
 
 }  // namespace chomper

@@ -13,8 +13,8 @@ namespace chomper {
 
 std::optional<QRect> ActualClientGeometry(const QWidget* window)
 {
-    if (window == nullptr || !window->testAttribute(Qt::WA_WState_Created) ||
-        QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (window == nullptr || !window->testAttribute(Qt::WA_WState_Created)
+        || QGuiApplication::platformName() != QLatin1String("xcb"))
         return std::nullopt;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
@@ -27,15 +27,16 @@ std::optional<QRect> ActualClientGeometry(const QWidget* window)
     if (!geometry)
         return std::nullopt;
     const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(free)> origin(
-        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0),
-                                        nullptr),
+        xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr),
         free);
     if (!origin)
         return std::nullopt;
     // The server counts device pixels.
     const qreal ratio = window->devicePixelRatioF();
     const auto logical = [ratio](int device) { return static_cast<int>(std::lround(device / ratio)); };
-    return QRect(logical(origin->dst_x), logical(origin->dst_y), logical(geometry->width), logical(geometry->height));
+    return QRect(
+        logical(origin->dst_x), logical(origin->dst_y), logical(geometry->width), logical(geometry->height));
 }
 
 GeometryReports::GeometryReports(const QWidget& window, std::function<void(QSize)> onReport)

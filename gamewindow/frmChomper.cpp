@@ -7,30 +7,30 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <utility>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
+#include "gamewindow/StatusCaption.h"
+#include "gamewindow/VirtualKeys.h"
+#include "gamewindow/WindowSystemGeometry.h"
 #include "graphics/ProgramIcon.h"
 #include "rules/KeyCommand.h"
 #include "services/Help.h"
 #include "services/HighScores.h"
 #include "services/RuntimeServices.h"
-#include "gamewindow/StatusCaption.h"
-#include "gamewindow/VirtualKeys.h"
-#include "gamewindow/WindowSystemGeometry.h"
 
 namespace chomper {
 
 namespace {
 
-constexpr Qt::WindowFlags kBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                    Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                    | Qt::WindowCloseButtonHint;
 
 // How long the window manager has to answer a size or a place before the window looks again, and
 // how often it looks again without the answer it asked for.
@@ -92,8 +92,10 @@ QRect frmChomper::TwipsRect(int left, int top, int width, int height) const
 {
     const double tppX = TwipsPerPixelX(this);
     const double tppY = TwipsPerPixelY(this);
-    return QRect(static_cast<int>(std::lround(left / tppX)), static_cast<int>(std::lround(top / tppY)),
-                 static_cast<int>(std::lround(width / tppX)), static_cast<int>(std::lround(height / tppY)));
+    return QRect(static_cast<int>(std::lround(left / tppX)),
+                 static_cast<int>(std::lround(top / tppY)),
+                 static_cast<int>(std::lround(width / tppX)),
+                 static_cast<int>(std::lround(height / tppY)));
 }
 
 void frmChomper::BuildOptionsPanel()
@@ -153,9 +155,10 @@ void frmChomper::BuildOptionsPanel()
     for (QRadioButton* option : optMazeSize)
         option->setFont(tighter);
 
-    Label2 = new QLabel(QStringLiteral("The smaller maze takes less time to complete. However, the larger maze gives "
-                                       "more room to maneuver which can be helpful at higher levels."),
-                        fraMazeSize);
+    Label2 = new QLabel(
+        QStringLiteral("The smaller maze takes less time to complete. However, the larger maze gives "
+                       "more room to maneuver which can be helpful at higher levels."),
+        fraMazeSize);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -166,7 +169,8 @@ void frmChomper::BuildOptionsPanel()
     pbOK->setDefault(true);
     pbOK->setGeometry(TwipsRect(2640, 4920, 1215, 375));
     // Queued: the whole game runs from the event loop, not inside the button's mouse handling.
-    connect(pbOK, &QPushButton::clicked, this, [this] { pbOK_Click(); }, Qt::QueuedConnection);
+    connect(
+        pbOK, &QPushButton::clicked, this, [this] { pbOK_Click(); }, Qt::QueuedConnection);
 
     fraOptions->raise();
 }
@@ -202,7 +206,8 @@ void frmChomper::LoadUpForm()
                        QStringLiteral("Cannot run in resolutions under 800 x 640.\r\n\r\n"
                                       "By the way, why are you running in anything less than a resolution of "
                                       "800 x 640!?"),
-                       kMsgExclamation, QStringLiteral("Too Small!"));
+                       kMsgExclamation,
+                       QStringLiteral("Too Small!"));
         close();
     }
 }
@@ -279,16 +284,14 @@ bool frmChomper::FitAndCentre()
     return MoveToCentre() || bAsked;
 }
 
-void frmChomper::CenterWindow()
-{
-    MoveToCentre();
-}
+void frmChomper::CenterWindow() { MoveToCentre(); }
 
 QMargins frmChomper::Frame() const
 {
     // Right after the first map a window may report a 1 x 1 placeholder for its frame.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const bool bPlausible = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    const bool bPlausible =
+        frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
     return bPlausible ? frame : QMargins();
 }
 
@@ -301,8 +304,9 @@ bool frmChomper::MoveToCentre()
     const float left = (static_cast<float>(ScreenWidthTwips(this)) - outerWidthTwips) / 2.0f;
     const float top = (static_cast<float>(ScreenHeightTwips(this)) - outerHeightTwips) / 2.0f;
     const QPoint origin = screen() ? screen()->geometry().topLeft() : QPoint();
-    const QPoint target = origin + QPoint(static_cast<int>(std::lround(left / TwipsPerPixelX(this))),
-                                          static_cast<int>(std::lround(top / TwipsPerPixelY(this))));
+    const QPoint target = origin
+                          + QPoint(static_cast<int>(std::lround(left / TwipsPerPixelX(this))),
+                                   static_cast<int>(std::lround(top / TwipsPerPixelY(this))));
     bCentreWhenFramed = isVisible() && frame.isNull();
     // Where the frame really is; at a fractional scale a logical place is only known to a pixel.
     const std::optional<QRect> actual = ActualClientGeometry(this);
@@ -381,7 +385,8 @@ bool frmChomper::eventFilter(QObject* watched, QEvent* event)
         event->type() == QEvent::Expose || event->type() == QEvent::Move || event->type() == QEvent::Resize;
     if (watched == windowHandle() && bPlaced && bCentreWhenFramed && !Frame().isNull())
         CenterWindow();
-    if (watched == windowHandle() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    if (watched == windowHandle()
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<const QKeyEvent*>(event);
         heldKeys.Track(*key);
         if (event->type() == QEvent::KeyPress) {

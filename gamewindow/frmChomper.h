@@ -7,16 +7,16 @@
 #include <array>
 #include <memory>
 
-#include "graphics/PictureSet.h"
-#include "graphics/Renderer.h"
-#include "graphics/Surface.h"
-#include "rules/Game.h"
 #include "gamewindow/ClientView.h"
 #include "gamewindow/GameWindowHost.h"
 #include "gamewindow/HeldKeys.h"
 #include "gamewindow/PlayModes.h"
 #include "gamewindow/ProgramOptions.h"
 #include "gamewindow/WindowSystemGeometry.h"
+#include "graphics/PictureSet.h"
+#include "graphics/Renderer.h"
+#include "graphics/Surface.h"
+#include "rules/Game.h"
 
 class QCheckBox;
 class QFrame;

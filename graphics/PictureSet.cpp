@@ -3,12 +3,13 @@
 #include <cstddef>
 #include <string>
 
-#include "rules/GameState.h"
 #include "graphics/BuiltInPicture.h"
+#include "rules/GameState.h"
 
 namespace chomper {
 
-PictureSet PictureSet::Load() {
+PictureSet PictureSet::Load()
+{
     PictureSet p;
     p.pChomp = {BuiltInPicture("pChomp0"), BuiltInPicture("pChomp1")};
     p.pGhost = {BuiltInPicture("pGhost0")};
@@ -30,11 +31,13 @@ PictureSet PictureSet::Load() {
     return p;
 }
 
-void PictureSet::UseWallTile(int16_t iLevel) {
+void PictureSet::UseWallTile(int16_t iLevel)
+{
     BitBlt(pWall, 0, 0, W, H, pWallTiles, W * iLevel - W, 0, SRCCOPY);
 }
 
-void PictureSet::SwapGraphicsSet(bool bAltGraphics, bool bEvilGraphics) {
+void PictureSet::SwapGraphicsSet(bool bAltGraphics, bool bEvilGraphics)
+{
     if (bAltGraphics) {
         pChomp = pChompSub;
         pGhost.assign(pGhostSub.begin(), pGhostSub.end());

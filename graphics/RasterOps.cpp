@@ -23,14 +23,15 @@ struct DestinationOrSource {
     static COLORREF Apply(COLORREF d, COLORREF s) { return d | s; }
 };
 
-bool IsKnownRop(uint32_t rop) {
+bool IsKnownRop(uint32_t rop)
+{
     return rop == SRCCOPY || rop == NOTSRCCOPY || rop == SRCAND || rop == SRCPAINT;
 }
 
 // Calls body with the operation of a known raster code, so that each inner loop is compiled for
 // one operation.
-template <typename Body>
-void WithOperation(uint32_t rop, Body&& body) {
+template <typename Body> void WithOperation(uint32_t rop, Body&& body)
+{
     switch (rop) {
     case SRCCOPY: body(SourceCopy{}); break;
     case NOTSRCCOPY: body(SourceInverted{}); break;
@@ -40,7 +41,8 @@ void WithOperation(uint32_t rop, Body&& body) {
     }
 }
 
-size_t Offset(const Surface& s, int32_t x, int32_t y) {
+size_t Offset(const Surface& s, int32_t x, int32_t y)
+{
     return static_cast<size_t>(y) * static_cast<size_t>(s.Width()) + static_cast<size_t>(x);
 }
 
@@ -52,13 +54,15 @@ struct Span {
     int32_t Count() const { return std::max(end - begin, 0); }
 };
 
-Span ClipSpan(int32_t dest, int32_t src, int32_t extent, int32_t destLimit, int32_t srcLimit) {
+Span ClipSpan(int32_t dest, int32_t src, int32_t extent, int32_t destLimit, int32_t srcLimit)
+{
     return {std::max({0, -dest, -src}), std::min({extent, destLimit - dest, srcLimit - src})};
 }
 
 template <typename Op>
-void CombineRows(COLORREF* dest, size_t destStride, const COLORREF* src, size_t srcStride,
-                 int32_t width, int32_t height) {
+void CombineRows(COLORREF* dest, size_t destStride, const COLORREF* src, size_t srcStride, int32_t width,
+                 int32_t height)
+{
     for (int32_t y = 0; y < height; ++y, dest += destStride, src += srcStride) {
         if constexpr (std::is_same_v<Op, SourceCopy>) {
             std::copy(src, src + width, dest);
@@ -80,7 +84,8 @@ struct Sample {
 // leaving out those that fall outside either surface. A negative extent runs from its origin
 // backwards.
 std::vector<Sample> SampleAxis(int32_t dest, int32_t extent, int32_t destLimit, int32_t src,
-                               int32_t srcExtent, int32_t srcLimit) {
+                               int32_t srcExtent, int32_t srcLimit)
+{
     const int64_t count = std::abs(static_cast<int64_t>(extent));
     const int64_t srcCount = std::abs(static_cast<int64_t>(srcExtent));
     std::vector<Sample> samples;
@@ -99,7 +104,8 @@ std::vector<Sample> SampleAxis(int32_t dest, int32_t extent, int32_t destLimit, 
 }  // namespace
 
 bool BitBlt(Surface& dest, int32_t x, int32_t y, int32_t width, int32_t height, const Surface& src,
-            int32_t srcX, int32_t srcY, uint32_t rop) {
+            int32_t srcX, int32_t srcY, uint32_t rop)
+{
     if (!IsKnownRop(rop)) {
         return false;
     }
@@ -124,14 +130,15 @@ bool BitBlt(Surface& dest, int32_t x, int32_t y, int32_t width, int32_t height, 
     }
     COLORREF* to = dest.Pixels() + Offset(dest, x + cols.begin, y + rows.begin);
     WithOperation(rop, [&](auto op) {
-        CombineRows<decltype(op)>(to, static_cast<size_t>(dest.Width()), from, fromStride,
-                                  cols.Count(), rows.Count());
+        CombineRows<decltype(op)>(
+            to, static_cast<size_t>(dest.Width()), from, fromStride, cols.Count(), rows.Count());
     });
     return true;
 }
 
 bool StretchBlt(Surface& dest, int32_t x, int32_t y, int32_t width, int32_t height, const Surface& src,
-                int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight, uint32_t rop) {
+                int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight, uint32_t rop)
+{
     if (!IsKnownRop(rop)) {
         return false;
     }

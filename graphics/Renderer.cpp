@@ -11,7 +11,8 @@ constexpr int32_t kImageRow = 0;
 constexpr int32_t kMaskRow = H;
 constexpr int32_t kScaredRow = 2 * H;
 
-int32_t FloorDiv(int32_t value, int32_t divisor) {
+int32_t FloorDiv(int32_t value, int32_t divisor)
+{
     const int32_t quotient = value / divisor;
     return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
 }
@@ -19,9 +20,11 @@ int32_t FloorDiv(int32_t value, int32_t divisor) {
 }  // namespace
 
 Renderer::Renderer(const PictureSet& picturesToDraw, Surface& clientArea)
-    : pictures(picturesToDraw), client(clientArea) {}
+    : pictures(picturesToDraw), client(clientArea)
+{}
 
-void Renderer::DrawCell(const GameState& state, int16_t col, int16_t row) {
+void Renderer::DrawCell(const GameState& state, int16_t col, int16_t row)
+{
     if (!state.Grid.Contains(col, row)) {
         return;
     }
@@ -36,7 +39,8 @@ void Renderer::DrawCell(const GameState& state, int16_t col, int16_t row) {
     BitBlt(client, (col - 1) * W, (row - 1) * H, W, H, *tile, 0, 0, SRCCOPY);
 }
 
-void Renderer::DrawMaze(const GameState& state) {
+void Renderer::DrawMaze(const GameState& state)
+{
     client.Fill(kBlack);
     for (int16_t row = 1; row <= state.iMazeRows; ++row) {
         for (int16_t col = 1; col <= state.iMazeCols; ++col) {
@@ -45,7 +49,8 @@ void Renderer::DrawMaze(const GameState& state) {
     }
 }
 
-PixelArea Renderer::EraseActor(const GameState& state, const Actor& actor) {
+PixelArea Renderer::EraseActor(const GameState& state, const Actor& actor)
+{
     int32_t col = FloorDiv(actor.lX, W) + 1;
     int32_t row = FloorDiv(actor.lY, H) + 1;
     // Across two cells, the first is the one that holds the leading edge.
@@ -70,11 +75,14 @@ PixelArea Renderer::EraseActor(const GameState& state, const Actor& actor) {
     DrawCell(state, static_cast<int16_t>(behindCol), static_cast<int16_t>(behindRow));
     const int32_t left = std::min(col, behindCol);
     const int32_t top = std::min(row, behindRow);
-    return {(left - 1) * W, (top - 1) * H, (std::max(col, behindCol) - left + 1) * W,
+    return {(left - 1) * W,
+            (top - 1) * H,
+            (std::max(col, behindCol) - left + 1) * W,
             (std::max(row, behindRow) - top + 1) * H};
 }
 
-void Renderer::DrawActorPicture(const GameState& state, const Actor& actor, int16_t index) {
+void Renderer::DrawActorPicture(const GameState& state, const Actor& actor, int16_t index)
+{
     const Surface* sheet = nullptr;
     int32_t pictureRow = kImageRow;
     if (index == -1) {

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "rules/GameState.h"
 #include "graphics/PictureSet.h"
 #include "graphics/Surface.h"
+#include "rules/GameState.h"
 
 namespace chomper {
 

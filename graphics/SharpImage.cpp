@@ -11,14 +11,16 @@ namespace {
 // Ratios this close to a whole number are that number: screens report 1.5 as 1.4999999.
 constexpr double kRatioTolerance = 1e-6;
 
-int32_t WholeMultipleAbove(double ratio) {
+int32_t WholeMultipleAbove(double ratio)
+{
     return std::max(1, static_cast<int32_t>(std::ceil(ratio - kRatioTolerance)));
 }
 
 bool IsWhole(double ratio) { return std::abs(ratio - std::round(ratio)) < kRatioTolerance && ratio >= 1; }
 
 // Red and blue, and green, blended in place: (a * (256 - w) + b * w) / 256 per channel.
-COLORREF Blend(COLORREF a, COLORREF b, uint32_t w) {
+COLORREF Blend(COLORREF a, COLORREF b, uint32_t w)
+{
     const uint32_t rb = (((a & 0xFF00FFu) * (256 - w) + (b & 0xFF00FFu) * w + 0x800080u) >> 8) & 0xFF00FFu;
     const uint32_t g = (((a & 0x00FF00u) * (256 - w) + (b & 0x00FF00u) * w + 0x008000u) >> 8) & 0x00FF00u;
     return rb | g;
@@ -26,11 +28,13 @@ COLORREF Blend(COLORREF a, COLORREF b, uint32_t w) {
 
 }  // namespace
 
-int32_t SharpImage::DeviceLength(int32_t logical, double ratio) {
+int32_t SharpImage::DeviceLength(int32_t logical, double ratio)
+{
     return static_cast<int32_t>(std::ceil(logical * ratio - kRatioTolerance));
 }
 
-std::vector<SharpImage::Tap> SharpImage::Taps(int32_t logical, double ratio) {
+std::vector<SharpImage::Tap> SharpImage::Taps(int32_t logical, double ratio)
+{
     const int32_t device = DeviceLength(logical, ratio);
     std::vector<Tap> taps(static_cast<std::size_t>(std::max(device, 0)));
     const int32_t k = WholeMultipleAbove(ratio);
@@ -52,8 +56,10 @@ std::vector<SharpImage::Tap> SharpImage::Taps(int32_t logical, double ratio) {
     return taps;
 }
 
-void SharpImage::Update(const Surface& surface, double ratio, const QRegion& drawn) {
-    if (ratio <= 0) ratio = 1;
+void SharpImage::Update(const Surface& surface, double ratio, const QRegion& drawn)
+{
+    if (ratio <= 0)
+        ratio = 1;
     const int32_t width = surface.Width();
     const int32_t height = surface.Height();
     if (width != logicalWidth || height != logicalHeight || ratio != imageRatio) {
@@ -70,18 +76,24 @@ void SharpImage::Update(const Surface& surface, double ratio, const QRegion& dra
     }
     // One logical pixel more on every side: a blended device pixel at the edge shows its neighbour
     // too. Overlaps are converted once.
-    const auto lower = [ratio](int32_t logical) { return static_cast<int>(std::floor((logical - 1) * ratio)); };
-    const auto upper = [ratio](int32_t logical) { return static_cast<int>(std::ceil((logical + 1) * ratio)); };
+    const auto lower = [ratio](int32_t logical) {
+        return static_cast<int>(std::floor((logical - 1) * ratio));
+    };
+    const auto upper = [ratio](int32_t logical) {
+        return static_cast<int>(std::ceil((logical + 1) * ratio));
+    };
     QRegion device;
     for (const QRect& area : drawn)
         device += QRect(QPoint(lower(area.left()), lower(area.top())),
                         QPoint(upper(area.left() + area.width()) - 1, upper(area.top() + area.height()) - 1));
-    for (const QRect& area : device & image.rect())
+    for (const QRect& area : device& image.rect())
         Convert(surface, area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
 }
 
-void SharpImage::Convert(const Surface& surface, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    if (x0 >= x1 || y0 >= y1) return;
+void SharpImage::Convert(const Surface& surface, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+{
+    if (x0 >= x1 || y0 >= y1)
+        return;
     const COLORREF* pixels = surface.Pixels();
     const auto line = [&](int32_t row) { return pixels + static_cast<std::ptrdiff_t>(row) * logicalWidth; };
     uchar* bits = image.bits();
@@ -93,7 +105,8 @@ void SharpImage::Convert(const Surface& surface, int32_t x0, int32_t y0, int32_t
         for (int32_t y = y0; y < y1; ++y) {
             const COLORREF* from = line(rows[static_cast<std::size_t>(y)].first);
             QRgb* to = out(y);
-            for (std::size_t x = 0; x < count; ++x) to[x] = RgbFromColor(from[tap[x].first]);
+            for (std::size_t x = 0; x < count; ++x)
+                to[x] = RgbFromColor(from[tap[x].first]);
         }
         return;
     }
@@ -104,14 +117,16 @@ void SharpImage::Convert(const Surface& surface, int32_t x0, int32_t y0, int32_t
     for (int32_t row = firstRow; row <= lastRow; ++row) {
         const COLORREF* from = line(row);
         COLORREF* to = across.data() + count * static_cast<std::size_t>(row - firstRow);
-        for (std::size_t x = 0; x < count; ++x) to[x] = Blend(from[tap[x].first], from[tap[x].second], tap[x].weight);
+        for (std::size_t x = 0; x < count; ++x)
+            to[x] = Blend(from[tap[x].first], from[tap[x].second], tap[x].weight);
     }
     for (int32_t y = y0; y < y1; ++y) {
         const Tap& row = rows[static_cast<std::size_t>(y)];
         const COLORREF* upper = across.data() + count * static_cast<std::size_t>(row.first - firstRow);
         const COLORREF* lower = across.data() + count * static_cast<std::size_t>(row.second - firstRow);
         QRgb* to = out(y);
-        for (std::size_t x = 0; x < count; ++x) to[x] = RgbFromColor(Blend(upper[x], lower[x], row.weight));
+        for (std::size_t x = 0; x < count; ++x)
+            to[x] = RgbFromColor(Blend(upper[x], lower[x], row.weight));
     }
 }
 

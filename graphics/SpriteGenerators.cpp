@@ -13,7 +13,8 @@ constexpr int32_t kScaredRow = 2 * H;
 
 }  // namespace
 
-void CreateChomperFrames(Surface& box, GeneratorFlavour flavour) {
+void CreateChomperFrames(Surface& box, GeneratorFlavour flavour)
+{
     box.SetWidth(kSheetWidth);
     // South: a quarter turn clockwise of East.
     for (int32_t x = 0; x < W; ++x) {
@@ -31,7 +32,8 @@ void CreateChomperFrames(Surface& box, GeneratorFlavour flavour) {
     }
 }
 
-void CreateMasks(Surface& box) {
+void CreateMasks(Surface& box)
+{
     box.SetHeight(kMaskRow + H);
     const COLORREF key = box.GetPixel(0, 0);
     for (int32_t x = 0; x < kSheetWidth; ++x) {
@@ -45,7 +47,8 @@ void CreateMasks(Surface& box) {
     }
 }
 
-Surface CreateNewGhost(const Surface& previous, COLORREF lColor) {
+Surface CreateNewGhost(const Surface& previous, COLORREF lColor)
+{
     Surface ghost = previous;
     const COLORREF body = ghost.GetPixel(6, 6);
     for (int32_t x = 0; x < ghost.Width(); ++x) {
@@ -58,7 +61,8 @@ Surface CreateNewGhost(const Surface& previous, COLORREF lColor) {
     return ghost;
 }
 
-void CreateScaredFrames(Surface& box, bool bAltGraphics, const Surface& pGhostScared) {
+void CreateScaredFrames(Surface& box, bool bAltGraphics, const Surface& pGhostScared)
+{
     box.SetHeight(kScaredRow + H);
     if (bAltGraphics) {
         BitBlt(box, 0, kScaredRow, kSheetWidth, H, box, 0, kImageRow, NOTSRCCOPY);
@@ -77,7 +81,8 @@ void CreateScaredFrames(Surface& box, bool bAltGraphics, const Surface& pGhostSc
     }
 }
 
-void PrepareSprites(PictureSet& pictures, bool bAltGraphics, bool bEvilGraphics) {
+void PrepareSprites(PictureSet& pictures, bool bAltGraphics, bool bEvilGraphics)
+{
     std::vector<Surface>& ghosts = pictures.pGhost;
     ghosts.resize(1);  // elements 1 to 3 are made here, each from the one before
     for (const COLORREF lColor : {kGreen, kCyan, kMagenta}) {

@@ -35,10 +35,12 @@ public:
 
     // Outside the surface: kInvalidColor, and SetPixel does nothing. Inline: the generators
     // work pixel by pixel.
-    COLORREF GetPixel(int32_t x, int32_t y) const {
+    COLORREF GetPixel(int32_t x, int32_t y) const
+    {
         return Contains(x, y) ? pixels[Index(x, y)] : kInvalidColor;
     }
-    void SetPixel(int32_t x, int32_t y, COLORREF color) {
+    void SetPixel(int32_t x, int32_t y, COLORREF color)
+    {
         if (Contains(x, y)) {
             pixels[Index(x, y)] = color;
         }
@@ -51,7 +53,8 @@ public:
 
 private:
     bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < lWidth && y < lHeight; }
-    std::size_t Index(int32_t x, int32_t y) const {
+    std::size_t Index(int32_t x, int32_t y) const
+    {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(lWidth) + static_cast<std::size_t>(x);
     }
 

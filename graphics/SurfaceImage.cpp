@@ -4,14 +4,16 @@ namespace chomper {
 namespace {
 
 // QImage's RGB32 is 0xffRRGGBB; a COLORREF is 0x00BBGGRR.
-COLORREF ColorFromRgb(QRgb rgb) {
-    return static_cast<COLORREF>(qRed(rgb)) | static_cast<COLORREF>(qGreen(rgb)) << 8 |
-           static_cast<COLORREF>(qBlue(rgb)) << 16;
+COLORREF ColorFromRgb(QRgb rgb)
+{
+    return static_cast<COLORREF>(qRed(rgb)) | static_cast<COLORREF>(qGreen(rgb)) << 8
+           | static_cast<COLORREF>(qBlue(rgb)) << 16;
 }
 
 }  // namespace
 
-Surface SurfaceFromImage(const QImage& image) {
+Surface SurfaceFromImage(const QImage& image)
+{
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     Surface surface(rgb.width(), rgb.height());
     COLORREF* to = surface.Pixels();
@@ -24,14 +26,16 @@ Surface SurfaceFromImage(const QImage& image) {
     return surface;
 }
 
-Surface SurfaceFromXpm(const char* const* xpm) {
+Surface SurfaceFromXpm(const char* const* xpm)
+{
     if (xpm == nullptr) {
         return {};
     }
     return SurfaceFromImage(QImage(xpm));
 }
 
-QImage ImageFromSurface(const Surface& surface) {
+QImage ImageFromSurface(const Surface& surface)
+{
     QImage image(surface.Width(), surface.Height(), QImage::Format_RGB32);
     const COLORREF* from = surface.Pixels();
     uchar* bits = image.bits();
@@ -45,7 +49,8 @@ QImage ImageFromSurface(const Surface& surface) {
     return image;
 }
 
-bool SavePng(const Surface& surface, const QString& path) {
+bool SavePng(const Surface& surface, const QString& path)
+{
     return ImageFromSurface(surface).save(path, "PNG");
 }
 

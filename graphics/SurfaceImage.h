@@ -15,7 +15,8 @@ Surface SurfaceFromXpm(const char* const* xpm);
 QImage ImageFromSurface(const Surface& surface);
 // The RGB32 pixel of a colour: red and blue swapped, opaque; plain bit operations so that loops
 // over whole lines vectorise.
-inline QRgb RgbFromColor(COLORREF color) {
+inline QRgb RgbFromColor(COLORREF color)
+{
     return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
 }
 bool SavePng(const Surface& surface, const QString& path);

@@ -7,7 +7,8 @@
 
 namespace chomper {
 
-TutorialPictures TutorialPictures::Load() {
+TutorialPictures TutorialPictures::Load()
+{
     TutorialPictures t;
     t.pNormal = BuiltInPicture("frmTutor/pNormal");
     t.pMask = BuiltInPicture("frmTutor/pMask");

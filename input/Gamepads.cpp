@@ -19,10 +19,7 @@ Gamepads* theGamepads = nullptr;
 constexpr int kReadIntervalMs = 16;
 constexpr int kSettlingMs = 3000;
 
-bool InBox()
-{
-    return qobject_cast<QDialog*>(QApplication::activeWindow()) != nullptr;
-}
+bool InBox() { return qobject_cast<QDialog*>(QApplication::activeWindow()) != nullptr; }
 
 // The text a keyboard gives with the key; P comes without its letter, so that Start types
 // nothing into the name box.
@@ -113,7 +110,8 @@ void Gamepads::Poll()
         return;
     SDL_GameControllerUpdate();
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERDEVICEREMAPPED) > 0)
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERDEVICEREMAPPED)
+           > 0)
         Handle(event);
     // Nothing else in the program reads SDL's queue; the joystick layer's own events and the
     // audio device's would only pile up.
@@ -125,15 +123,16 @@ void Gamepads::Poll()
         QWindow* target = QGuiApplication::focusWindow();
         if (target == nullptr)
             continue;  // as the keyboard: a program in the background gets no keys
-        QKeyEvent keyEvent(key.bPress ? QEvent::KeyPress : QEvent::KeyRelease, key.key, Qt::NoModifier,
-                           TextOfKey(key.key));
+        QKeyEvent keyEvent(
+            key.bPress ? QEvent::KeyPress : QEvent::KeyRelease, key.key, Qt::NoModifier, TextOfKey(key.key));
         QCoreApplication::sendEvent(target, &keyEvent);
     }
 }
 
 void Gamepads::OpenPad(int deviceIndex)
 {
-    if (!SDL_IsGameController(deviceIndex) || FindPad(SDL_JoystickGetDeviceInstanceID(deviceIndex)) != nullptr)
+    if (!SDL_IsGameController(deviceIndex)
+        || FindPad(SDL_JoystickGetDeviceInstanceID(deviceIndex)) != nullptr)
         return;
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
     if (controller == nullptr)
@@ -142,8 +141,10 @@ void Gamepads::OpenPad(int deviceIndex)
     pad.controller = controller;
     pad.id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
     // A direction held as the pad comes sends no event of its own: it is held from now on.
-    for (const auto button : {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_UP,
-                              SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_DOWN})
+    for (const auto button : {SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                              SDL_CONTROLLER_BUTTON_DPAD_UP,
+                              SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+                              SDL_CONTROLLER_BUTTON_DPAD_DOWN})
         if (SDL_GameControllerGetButton(controller, button))
             pad.dpadArrows |= ArrowOfButton(button);
     pad.stickX = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX);

@@ -44,7 +44,7 @@ private:
         uint8_t dpadArrows = 0;
         int16_t stickX = 0;
         int16_t stickY = 0;
-        uint8_t heldArrows = 0;  // D-pad and stick together, as sent
+        uint8_t heldArrows = 0;          // D-pad and stick together, as sent
         std::map<int, int> pressedKeys;  // button -> the key its press sent
     };
     struct KeyToSend {

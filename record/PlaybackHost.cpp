@@ -131,8 +131,8 @@ bool PlaybackHost::IsKeyHeld(int16_t vkCode)
         return false;
     }
     if (static_cast<uint16_t>(item->value) != static_cast<uint16_t>(vkCode)) {
-        Diverge("the game asked for key " + std::to_string(vkCode) + ", the recording holds key " +
-                std::to_string(item->value & 0xFFFF));
+        Diverge("the game asked for key " + std::to_string(vkCode) + ", the recording holds key "
+                + std::to_string(item->value & 0xFFFF));
         return false;
     }
     return (item->value >> 16) != 0;

@@ -66,7 +66,10 @@ struct Recording {
     std::string message;  // one line saying what is wrong, empty when nothing is
 
     // A recording cut short is played as far as it goes.
-    bool Playable() const { return start && (problem == ReadProblem::None || problem == ReadProblem::Truncated); }
+    bool Playable() const
+    {
+        return start && (problem == ReadProblem::None || problem == ReadProblem::Truncated);
+    }
 };
 
 // Never fails: whatever the bytes hold, the result says what could be read and what is wrong.

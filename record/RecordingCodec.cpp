@@ -30,7 +30,10 @@ bool Whole24(float value, uint32_t& steps)
 
 }  // namespace
 
-bool IsWindowEvent(Entry kind) { return kind == Entry::KeyDown || kind == Entry::Close || kind == Entry::Repaint; }
+bool IsWindowEvent(Entry kind)
+{
+    return kind == Entry::KeyDown || kind == Entry::Close || kind == Entry::Repaint;
+}
 
 void PutVarint(std::string& out, uint64_t value)
 {
@@ -163,7 +166,8 @@ bool DecodeItem(ByteReader& in, Item& item, uint32_t& previousTick)
     }
     const uint8_t kind = tag & 0x0F;
     const bool flag = (tag & kFlag) != 0;
-    if ((tag & 0xE0) != 0 || kind < static_cast<uint8_t>(Entry::Tick) || kind > static_cast<uint8_t>(Entry::Repaint)) {
+    if ((tag & 0xE0) != 0 || kind < static_cast<uint8_t>(Entry::Tick)
+        || kind > static_cast<uint8_t>(Entry::Repaint)) {
         return false;
     }
     item = Item{static_cast<Entry>(kind), 0, 0};
@@ -205,7 +209,8 @@ bool DecodeItem(ByteReader& in, Item& item, uint32_t& previousTick)
         if (flag || !in.Bytes(2, bytes)) {
             return false;
         }
-        item.value = static_cast<uint8_t>(bytes[0]) | (static_cast<uint32_t>(static_cast<uint8_t>(bytes[1])) << 8);
+        item.value =
+            static_cast<uint8_t>(bytes[0]) | (static_cast<uint32_t>(static_cast<uint8_t>(bytes[1])) << 8);
         return true;
     }
     case Entry::KeyDown:

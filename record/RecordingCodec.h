@@ -15,7 +15,9 @@
 
 namespace chomper::record {
 
-inline constexpr std::string_view kMagic{"\x89" "CVREC\r\n", 8};
+inline constexpr std::string_view kMagic{"\x89"
+                                         "CVREC\r\n",
+                                         8};
 inline constexpr char kStartSection = 'S';
 inline constexpr char kChunkSection = 'C';
 inline constexpr char kEndSection = 'E';

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 std::string StartName(std::chrono::system_clock::time_point now)
 {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm local{};
     localtime_r(&seconds, &local);
     char text[40];
@@ -45,8 +46,7 @@ fs::path FreePath(const fs::path& folder, const std::string& stem)
 
 RecordingHost::RecordingHost(Host& innerHost, std::string recordFolder)
     : ForwardingHost(innerHost), folder(std::move(recordFolder))
-{
-}
+{}
 
 RecordingHost::~RecordingHost()
 {
@@ -98,7 +98,8 @@ void RecordingHost::Finish()
     writer.reset();
     file.close();
     const fs::path from(path);
-    const fs::path to = FreePath(from.parent_path(), from.stem().string() + "-score-" + std::to_string(end.lScore));
+    const fs::path to =
+        FreePath(from.parent_path(), from.stem().string() + "-score-" + std::to_string(end.lScore));
     std::error_code error;
     fs::rename(from, to, error);
     if (!error) {

@@ -46,8 +46,9 @@ void Reader::Cut()
     if (!recording.start) {
         Fail(ReadProblem::Truncated, "truncated: the recording ends inside its header");
     } else {
-        Fail(ReadProblem::Truncated, "truncated: the recording ends after frame " + std::to_string(recording.lFrames) +
-                                         ", without its footer");
+        Fail(ReadProblem::Truncated,
+             "truncated: the recording ends after frame " + std::to_string(recording.lFrames)
+                 + ", without its footer");
     }
 }
 
@@ -87,8 +88,8 @@ bool Reader::ReadStart(std::string_view payload)
     uint64_t flags = 0;
     uint64_t startTick = 0;
     int64_t startTime = 0;
-    if (!fields.Varint(flags) || !fields.Varint(startTick) || !fields.Signed(startTime) || flags > 15 ||
-        startTick > UINT32_MAX || !fields.AtEnd()) {
+    if (!fields.Varint(flags) || !fields.Varint(startTick) || !fields.Signed(startTime) || flags > 15
+        || startTick > UINT32_MAX || !fields.AtEnd()) {
         Fail(ReadProblem::Damaged, "damaged: the header's fields cannot be read");
         return false;
     }
@@ -116,9 +117,12 @@ bool Reader::ReadChunk(std::string_view payload)
     fields.Bytes(fields.Left(), packed);
     std::string raw(size, '\0');
     uLongf rawSize = static_cast<uLongf>(size);
-    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &rawSize, reinterpret_cast<const Bytef*>(packed.data()),
-                   static_cast<uLong>(packed.size())) != Z_OK ||
-        rawSize != size) {
+    if (uncompress(reinterpret_cast<Bytef*>(raw.data()),
+                   &rawSize,
+                   reinterpret_cast<const Bytef*>(packed.data()),
+                   static_cast<uLong>(packed.size()))
+            != Z_OK
+        || rawSize != size) {
         Fail(ReadProblem::Damaged, "damaged: " + where + " does not decompress");
         return false;
     }
@@ -151,10 +155,10 @@ bool Reader::ReadEnd(std::string_view payload, uint32_t crcBefore)
     uint64_t frames = 0;
     uint64_t ms = 0;
     uint32_t crc = 0;
-    if (!fields.Byte(result) || !fields.Signed(level) || !fields.Signed(lives) || !fields.Signed(score) ||
-        !fields.Varint(frames) || !fields.Varint(ms) || !fields.U32(crc) || !fields.AtEnd() || result > 2 ||
-        level < INT16_MIN || level > INT16_MAX || lives < INT16_MIN || lives > INT16_MAX || score < INT32_MIN ||
-        score > INT32_MAX || frames > UINT32_MAX || ms > UINT32_MAX) {
+    if (!fields.Byte(result) || !fields.Signed(level) || !fields.Signed(lives) || !fields.Signed(score)
+        || !fields.Varint(frames) || !fields.Varint(ms) || !fields.U32(crc) || !fields.AtEnd() || result > 2
+        || level < INT16_MIN || level > INT16_MAX || lives < INT16_MIN || lives > INT16_MAX
+        || score < INT32_MIN || score > INT32_MAX || frames > UINT32_MAX || ms > UINT32_MAX) {
         Fail(ReadProblem::Damaged, "damaged: the footer's fields cannot be read");
         return false;
     }
@@ -163,8 +167,9 @@ bool Reader::ReadEnd(std::string_view payload, uint32_t crcBefore)
         return false;
     }
     if (frames != recording.lFrames) {
-        Fail(ReadProblem::Damaged, "damaged: the footer counts " + std::to_string(frames) + " frames, the file holds " +
-                                       std::to_string(recording.lFrames));
+        Fail(ReadProblem::Damaged,
+             "damaged: the footer counts " + std::to_string(frames) + " frames, the file holds "
+                 + std::to_string(recording.lFrames));
         return false;
     }
     const char* const results[] = {"won", "lost", "quit"};
@@ -196,8 +201,9 @@ Recording Reader::Read()
     }
     const int version = low | (high << 8);
     if (version != kFormatVersion) {
-        Fail(ReadProblem::UnknownVersion, "unknown recording version " + std::to_string(version) +
-                                              " (this program reads version " + std::to_string(kFormatVersion) + ")");
+        Fail(ReadProblem::UnknownVersion,
+             "unknown recording version " + std::to_string(version) + " (this program reads version "
+                 + std::to_string(kFormatVersion) + ")");
         return recording;
     }
     Section section;
@@ -220,7 +226,8 @@ Recording Reader::Read()
         case kChunkSection: ok = ReadChunk(section.payload); break;
         case kEndSection: ok = ReadEnd(section.payload, crcBefore); break;
         default:
-            Fail(ReadProblem::Damaged, "damaged: section " + std::to_string(sections) + " is of an unknown kind");
+            Fail(ReadProblem::Damaged,
+                 "damaged: section " + std::to_string(sections) + " is of an unknown kind");
             ok = false;
         }
         if (!ok) {
@@ -235,10 +242,7 @@ Recording Reader::Read()
 
 }  // namespace
 
-Recording ReadRecording(const std::string& bytes)
-{
-    return Reader(bytes).Read();
-}
+Recording ReadRecording(const std::string& bytes) { return Reader(bytes).Read(); }
 
 Recording ReadRecordingFile(const std::string& path)
 {

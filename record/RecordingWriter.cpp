@@ -8,10 +8,7 @@ namespace chomper::record {
 
 namespace {
 
-uint8_t ResultCode(const std::string& result)
-{
-    return result == "won" ? 0 : result == "lost" ? 1 : 2;
-}
+uint8_t ResultCode(const std::string& result) { return result == "won" ? 0 : result == "lost" ? 1 : 2; }
 
 }  // namespace
 
@@ -21,8 +18,9 @@ RecordingWriter::RecordingWriter(std::ostream& stream, const RecordedStart& star
     opening += static_cast<char>(kFormatVersion & 0xFF);
     opening += static_cast<char>(kFormatVersion >> 8);
     std::string payload;
-    PutVarint(payload, (start.bSoundOn ? 1u : 0u) | (start.bLargeMaze ? 2u : 0u) | (start.bAltGraphics ? 4u : 0u) |
-                           (start.bEvilGraphics ? 8u : 0u));
+    PutVarint(payload,
+              (start.bSoundOn ? 1u : 0u) | (start.bLargeMaze ? 2u : 0u) | (start.bAltGraphics ? 4u : 0u)
+                  | (start.bEvilGraphics ? 8u : 0u));
     PutVarint(payload, start.lStartTick);
     PutSigned(payload, start.lStartTime);
     Write(opening + Section(kStartSection, payload));
@@ -43,8 +41,11 @@ void RecordingWriter::Flush()
     }
     uLongf size = compressBound(static_cast<uLong>(pending.size()));
     std::string packed(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(pending.data()),
-              static_cast<uLong>(pending.size()), Z_BEST_COMPRESSION);
+    compress2(reinterpret_cast<Bytef*>(packed.data()),
+              &size,
+              reinterpret_cast<const Bytef*>(pending.data()),
+              static_cast<uLong>(pending.size()),
+              Z_BEST_COMPRESSION);
     packed.resize(size);
     std::string payload;
     PutVarint(payload, pending.size());

@@ -35,13 +35,21 @@ void AddActor(Digest& digest, const Actor& actor)
 uint16_t StateDigest(const GameState& state)
 {
     Digest digest;
-    digest.Add(state.iLives).Add(state.iLevel).Add(state.lScore).Add(state.iFramesPerSec).Add(state.iHeroFrame);
+    digest.Add(state.iLives)
+        .Add(state.iLevel)
+        .Add(state.lScore)
+        .Add(state.iFramesPerSec)
+        .Add(state.iHeroFrame);
     AddActor(digest, state.Hero);
     for (const Actor& ghost : state.Ghosts) {
         AddActor(digest, ghost);
     }
     digest.Add(state.iPowerTimer).Add(state.bBlink).Add(state.lGhostBonus).Add(state.iPelletsEaten);
-    digest.Add(state.iPelletTotal).Add(state.bLevelCleared).Add(state.bLifeLost).Add(state.bQuit).Add(state.bPaused);
+    digest.Add(state.iPelletTotal)
+        .Add(state.bLevelCleared)
+        .Add(state.bLifeLost)
+        .Add(state.bQuit)
+        .Add(state.bPaused);
     return digest.Value();
 }
 

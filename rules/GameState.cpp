@@ -20,13 +20,15 @@ bool MazeGrid::Contains(int32_t col, int32_t row) const
 MazeCell& MazeGrid::operator()(int32_t col, int32_t row)
 {
     assert(Contains(col, row));
-    return cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(lCols) + static_cast<std::size_t>(col - 1)];
+    return cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(lCols)
+                 + static_cast<std::size_t>(col - 1)];
 }
 
 const MazeCell& MazeGrid::operator()(int32_t col, int32_t row) const
 {
     assert(Contains(col, row));
-    return cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(lCols) + static_cast<std::size_t>(col - 1)];
+    return cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(lCols)
+                 + static_cast<std::size_t>(col - 1)];
 }
 
 }  // namespace chomper

@@ -42,10 +42,10 @@ struct Actor {
     int32_t lX = 0;
     int32_t lY = 0;
     int32_t lHeading = East;
-    bool bMoving = false;        // hero only
+    bool bMoving = false;           // hero only
     int32_t lWantedHeading = East;  // hero only
-    int16_t iRank = 0;           // ghosts only
-    bool bScared = false;        // ghosts only
+    int16_t iRank = 0;              // ghosts only
+    bool bScared = false;           // ghosts only
 };
 
 struct GameState {

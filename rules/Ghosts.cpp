@@ -120,8 +120,8 @@ void Game::TestCollisions()
 {
     Actor& hero = state.Hero;
     for (Actor& ghost : state.Ghosts) {
-        const bool touches = AbsDiff(ghost.lX + W / 2, hero.lX + W / 2) <= kTouchDistance &&
-                             AbsDiff(ghost.lY + H / 2, hero.lY + H / 2) <= kTouchDistance;
+        const bool touches = AbsDiff(ghost.lX + W / 2, hero.lX + W / 2) <= kTouchDistance
+                             && AbsDiff(ghost.lY + H / 2, hero.lY + H / 2) <= kTouchDistance;
         if (!touches) {
             continue;
         }

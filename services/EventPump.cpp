@@ -18,7 +18,8 @@ namespace {
 // The steady clock is CLOCK_MONOTONIC, the clock the timer descriptor counts in.
 itimerspec AbsoluteExpiry(TickClock::time_point moment)
 {
-    const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(moment.time_since_epoch()).count();
+    const auto since =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(moment.time_since_epoch()).count();
     itimerspec expiry{};
     expiry.it_value.tv_sec = static_cast<time_t>(since / 1000000000);
     expiry.it_value.tv_nsec = static_cast<long>(since % 1000000000);
@@ -47,10 +48,7 @@ EventPump::~EventPump()
         close(timerFd);
 }
 
-void EventPump::RunPending()
-{
-    PumpEvents();
-}
+void EventPump::RunPending() { PumpEvents(); }
 
 void EventPump::RunUntil(TickClock::time_point moment)
 {

@@ -16,118 +16,142 @@ constexpr int kRanks = 10;
 QString ScoreKey(int rank) { return kScoreSection + QStringLiteral("/Score ") + QString::number(rank); }
 QString NameKey(int rank) { return kNameSection + QStringLiteral("/Name ") + QString::number(rank); }
 
-int32_t ReadScore(const QString& text) {
-  bool bOk = false;
-  const qlonglong value = text.trimmed().toLongLong(&bOk);
-  if (!bOk || value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-    return 0;
-  return static_cast<int32_t>(value);
+int32_t ReadScore(const QString& text)
+{
+    bool bOk = false;
+    const qlonglong value = text.trimmed().toLongLong(&bOk);
+    if (!bOk || value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        return 0;
+    return static_cast<int32_t>(value);
 }
 
-void TableFromValues(const SettingsValues& values, ScoreTable& lScores, NameTable& sNames) {
-  const auto text = [&](const QString& key, const QString& def) {
-    const auto found = values.find(key);
-    return found != values.end() ? found->second : def;
-  };
-  for (int i = 1; i <= kRanks; ++i) {
-    lScores[i] = ReadScore(text(ScoreKey(i), QStringLiteral("0")));
-    sNames[i] = text(NameKey(i), QString());
-  }
+void TableFromValues(const SettingsValues& values, ScoreTable& lScores, NameTable& sNames)
+{
+    const auto text = [&](const QString& key, const QString& def) {
+        const auto found = values.find(key);
+        return found != values.end() ? found->second : def;
+    };
+    for (int i = 1; i <= kRanks; ++i) {
+        lScores[i] = ReadScore(text(ScoreKey(i), QStringLiteral("0")));
+        sNames[i] = text(NameKey(i), QString());
+    }
 }
 
-StoreOutcome ReadHighScores(ScoreTable& lScores, NameTable& sNames) {
-  SettingsValues values;
-  const StoreOutcome outcome = ReadSettings(kApp, values);
-  TableFromValues(values, lScores, sNames);
-  return outcome;
+StoreOutcome ReadHighScores(ScoreTable& lScores, NameTable& sNames)
+{
+    SettingsValues values;
+    const StoreOutcome outcome = ReadSettings(kApp, values);
+    TableFromValues(values, lScores, sNames);
+    return outcome;
 }
 
 // The name as the table box shows it: a long one cut short, so that the box fits on the screen.
-QString ShownName(const QString& sName) {
-  if (sName.size() <= kMaxNameLength) return sName;
-  return sName.left(kMaxNameLength - 1) + QChar(0x2026);
+QString ShownName(const QString& sName)
+{
+    if (sName.size() <= kMaxNameLength)
+        return sName;
+    return sName.left(kMaxNameLength - 1) + QChar(0x2026);
 }
 
-void ShowStoreProblem(QWidget* parent, const QString& what, const StoreOutcome& outcome) {
-  ShowMessageBox(parent,
-                 what + QStringLiteral("\r\n\r\nThe high-score file\r\n") + outcome.sFile + QStringLiteral("\r\n") +
-                     outcome.sProblem.left(1).toUpper() + outcome.sProblem.mid(1) + QStringLiteral("."),
-                 kMsgExclamation, kApp);
+void ShowStoreProblem(QWidget* parent, const QString& what, const StoreOutcome& outcome)
+{
+    ShowMessageBox(parent,
+                   what + QStringLiteral("\r\n\r\nThe high-score file\r\n") + outcome.sFile
+                       + QStringLiteral("\r\n") + outcome.sProblem.left(1).toUpper() + outcome.sProblem.mid(1)
+                       + QStringLiteral("."),
+                   kMsgExclamation,
+                   kApp);
 }
 
 }  // namespace
 
 void LoadHighScores(ScoreTable& lScores, NameTable& sNames) { ReadHighScores(lScores, sNames); }
 
-StoreOutcome StoreHighScore(int32_t lScore, const QString& sName) {
-  return UpdateSettings(kApp, [&](SettingsValues& values) {
-    // The table as it is now: another game may have stored its score since this one began.
+StoreOutcome StoreHighScore(int32_t lScore, const QString& sName)
+{
+    return UpdateSettings(kApp, [&](SettingsValues& values) {
+        // The table as it is now: another game may have stored its score since this one began.
+        ScoreTable lScores{};
+        NameTable sNames;
+        TableFromValues(values, lScores, sNames);
+        if (lScore <= lScores[kRanks])
+            return;
+        // An equal score keeps its place; the new one goes below it.
+        int rank = 1;
+        while (lScores[rank] >= lScore)
+            ++rank;
+        for (int j = kRanks; j > rank; --j) {
+            lScores[j] = lScores[j - 1];
+            sNames[j] = sNames[j - 1];
+        }
+        lScores[rank] = lScore;
+        sNames[rank] = sName;
+        for (int k = 1; k <= kRanks; ++k) {
+            values[ScoreKey(k)] = QString::number(lScores[k]);
+            values[NameKey(k)] = sNames[k];
+        }
+    });
+}
+
+void CheckHighScore(QWidget* parent, int32_t lScore)
+{
     ScoreTable lScores{};
     NameTable sNames;
-    TableFromValues(values, lScores, sNames);
-    if (lScore <= lScores[kRanks]) return;
-    // An equal score keeps its place; the new one goes below it.
-    int rank = 1;
-    while (lScores[rank] >= lScore) ++rank;
-    for (int j = kRanks; j > rank; --j) {
-      lScores[j] = lScores[j - 1];
-      sNames[j] = sNames[j - 1];
+    const StoreOutcome read = ReadHighScores(lScores, sNames);
+    if (!read.ok()) {
+        ShowStoreProblem(
+            parent,
+            QStringLiteral("Your score cannot be recorded: the high-score table cannot be used."),
+            read);
+        return;
     }
-    lScores[rank] = lScore;
-    sNames[rank] = sName;
-    for (int k = 1; k <= kRanks; ++k) {
-      values[ScoreKey(k)] = QString::number(lScores[k]);
-      values[NameKey(k)] = sNames[k];
+    if (lScore <= lScores[kRanks])
+        return;
+
+    const QString sName =
+        InputBox(parent,
+                 QStringLiteral("You made the Top 10 Scoring List! Enter your name for recording..."),
+                 kApp,
+                 QString(),
+                 kMaxNameLength)
+            .trimmed();
+    const StoreOutcome saved = StoreHighScore(lScore, sName);
+    if (!saved.ok()) {
+        ShowStoreProblem(
+            parent,
+            QStringLiteral("Your score could not be recorded; the table shown next is the one kept."),
+            saved);
+    } else if (!saved.sSetAside.isEmpty()) {
+        ShowMessageBox(
+            parent,
+            QStringLiteral("The high-score file\r\n") + saved.sFile
+                + QStringLiteral("\r\ncould not be read whole. It was kept as\r\n") + saved.sSetAside
+                + QStringLiteral("\r\nand a new table was written with the entries that could be read."),
+            kMsgExclamation,
+            kApp);
     }
-  });
+    ShowHighScores(parent);
 }
 
-void CheckHighScore(QWidget* parent, int32_t lScore) {
-  ScoreTable lScores{};
-  NameTable sNames;
-  const StoreOutcome read = ReadHighScores(lScores, sNames);
-  if (!read.ok()) {
-    ShowStoreProblem(parent, QStringLiteral("Your score cannot be recorded: the high-score table cannot be used."),
-                     read);
-    return;
-  }
-  if (lScore <= lScores[kRanks]) return;
-
-  const QString sName =
-      InputBox(parent, QStringLiteral("You made the Top 10 Scoring List! Enter your name for recording..."), kApp,
-               QString(), kMaxNameLength)
-          .trimmed();
-  const StoreOutcome saved = StoreHighScore(lScore, sName);
-  if (!saved.ok()) {
-    ShowStoreProblem(parent, QStringLiteral("Your score could not be recorded; the table shown next is the one kept."),
-                     saved);
-  } else if (!saved.sSetAside.isEmpty()) {
-    ShowMessageBox(parent,
-                   QStringLiteral("The high-score file\r\n") + saved.sFile +
-                       QStringLiteral("\r\ncould not be read whole. It was kept as\r\n") + saved.sSetAside +
-                       QStringLiteral("\r\nand a new table was written with the entries that could be read."),
-                   kMsgExclamation, kApp);
-  }
-  ShowHighScores(parent);
-}
-
-void ShowHighScores(QWidget* parent) {
-  ScoreTable lScores{};
-  NameTable sNames;
-  const StoreOutcome read = ReadHighScores(lScores, sNames);
-  if (!read.ok()) {
-    ShowStoreProblem(parent, QStringLiteral("The high-score table cannot be shown."), read);
-    return;
-  }
-  if (lScores[1] == 0) {
-    ShowMessageBox(parent, QStringLiteral("There are no High Scores at this time."), kMsgOkOnly, kApp);
-    return;
-  }
-  QString text;
-  for (int i = 1; i <= kRanks; ++i)
-    text += QString::number(i) + QStringLiteral(".\t\t") + FormatNumber(lScores[i], QStringLiteral("###,###,###,##0")) +
-            QStringLiteral("\t\t") + ShownName(sNames[i]) + QStringLiteral("\r\n");
-  ShowMessageBox(parent, text, kMsgOkOnly, QStringLiteral("Top 10 Scores"));
+void ShowHighScores(QWidget* parent)
+{
+    ScoreTable lScores{};
+    NameTable sNames;
+    const StoreOutcome read = ReadHighScores(lScores, sNames);
+    if (!read.ok()) {
+        ShowStoreProblem(parent, QStringLiteral("The high-score table cannot be shown."), read);
+        return;
+    }
+    if (lScores[1] == 0) {
+        ShowMessageBox(parent, QStringLiteral("There are no High Scores at this time."), kMsgOkOnly, kApp);
+        return;
+    }
+    QString text;
+    for (int i = 1; i <= kRanks; ++i)
+        text += QString::number(i) + QStringLiteral(".\t\t")
+                + FormatNumber(lScores[i], QStringLiteral("###,###,###,##0")) + QStringLiteral("\t\t")
+                + ShownName(sNames[i]) + QStringLiteral("\r\n");
+    ShowMessageBox(parent, text, kMsgOkOnly, QStringLiteral("Top 10 Scores"));
 }
 
 }  // namespace chomper

@@ -11,20 +11,20 @@ namespace chomper {
 class TabbedText;
 
 class MessageBoxDialog : public QDialog {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  MessageBoxDialog(QWidget* parent, const QString& text, bool bWarningIcon, const QString& title);
+public:
+    MessageBoxDialog(QWidget* parent, const QString& text, bool bWarningIcon, const QString& title);
 
-  QString text() const;
-  bool hasWarningIcon() const { return lblIcon != nullptr; }
-  TabbedText* textView() const { return txtText; }
-  QPushButton* okButton() const { return pbOK; }
+    QString text() const;
+    bool hasWarningIcon() const { return lblIcon != nullptr; }
+    TabbedText* textView() const { return txtText; }
+    QPushButton* okButton() const { return pbOK; }
 
- private:
-  QLabel* lblIcon = nullptr;
-  TabbedText* txtText = nullptr;
-  QPushButton* pbOK = nullptr;
+private:
+    QLabel* lblIcon = nullptr;
+    TabbedText* txtText = nullptr;
+    QPushButton* pbOK = nullptr;
 };
 
 }  // namespace chomper

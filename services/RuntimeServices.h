@@ -9,7 +9,7 @@ class QWidget;
 
 namespace chomper {
 
-inline constexpr int kMsgOkOnly = 0;      // OK button, no icon
+inline constexpr int kMsgOkOnly = 0;        // OK button, no icon
 inline constexpr int kMsgExclamation = 48;  // OK button and a warning icon
 
 // Modal. CR LF breaks lines, TAB moves to the next column stop.
@@ -26,9 +26,9 @@ QString GetSetting(const QString& app, const QString& section, const QString& ke
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
 
 struct SettingValue {
-  QString section;
-  QString key;
-  QString value;
+    QString section;
+    QString key;
+    QString value;
 };
 // Writes all values in one go, merged into what the file holds at that moment: the file is
 // replaced through a temporary copy, so after a crash it holds either every new value or none.
@@ -38,7 +38,7 @@ bool SaveSettings(const QString& app, const std::vector<SettingValue>& values);
 // Runs every pending window event, then returns.
 void PumpEvents();
 
-QString ApplicationFolder();  // no trailing separator
+QString ApplicationFolder();           // no trailing separator
 bool FileExists(const QString& path);  // a regular file (or a link to one)
 
 // Screen metrics of the screen the widget is on (the primary one when null), logical pixels.

@@ -31,246 +31,281 @@ QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error
 enum class Kind { Missing, Regular, Other, Unknown };
 
 // What is at the path, links followed.
-Kind KindOf(const QString& path, int& error) {
-  struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
-    error = errno;
-    return error == ENOENT ? Kind::Missing : Kind::Unknown;
-  }
-  return S_ISREG(info.st_mode) ? Kind::Regular : Kind::Other;
+Kind KindOf(const QString& path, int& error)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        error = errno;
+        return error == ENOENT ? Kind::Missing : Kind::Unknown;
+    }
+    return S_ISREG(info.st_mode) ? Kind::Regular : Kind::Other;
 }
 
-bool OwnerMayWrite(const QString& path) {
-  struct stat info {};
-  return ::stat(QFile::encodeName(path).constData(), &info) == 0 && (info.st_mode & S_IWUSR) != 0;
+bool OwnerMayWrite(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && (info.st_mode & S_IWUSR) != 0;
 }
 
 // The file's bytes; false with problem set when it cannot be read. A FIFO or device put in its
 // place after the check is never waited on: it is opened without blocking and looked at again.
-bool ReadBytes(const QString& path, QByteArray& bytes, QString& problem) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    problem = QStringLiteral("it cannot be read (%1)").arg(ErrnoText(errno));
-    return false;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    problem = QStringLiteral("it is not a regular file");
-    return false;
-  }
-  bytes.clear();
-  char buffer[16384];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      problem = QStringLiteral("it cannot be read (%1)").arg(ErrnoText(errno));
-      ::close(fd);
-      return false;
+bool ReadBytes(const QString& path, QByteArray& bytes, QString& problem)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        problem = QStringLiteral("it cannot be read (%1)").arg(ErrnoText(errno));
+        return false;
     }
-    bytes.append(buffer, got);
-    if (bytes.size() > kMaxFileBytes) break;
-  }
-  ::close(fd);
-  return true;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        problem = QStringLiteral("it is not a regular file");
+        return false;
+    }
+    bytes.clear();
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            problem = QStringLiteral("it cannot be read (%1)").arg(ErrnoText(errno));
+            ::close(fd);
+            return false;
+        }
+        bytes.append(buffer, got);
+        if (bytes.size() > kMaxFileBytes)
+            break;
+    }
+    ::close(fd);
+    return true;
 }
 
 // A line QSettings reads as it stands: blank, a ';' comment, a [section], or key=value whose
 // quotes are closed and which does not run on into the next line with a final backslash.
-bool LineReads(const QByteArray& raw) {
-  const QByteArray line = raw.trimmed();
-  if (line.isEmpty() || line.startsWith(';')) return true;
-  if (line.startsWith('[')) return line.endsWith(']');
-  const qsizetype equals = line.indexOf('=');
-  if (equals <= 0 || line.left(equals).trimmed().isEmpty()) return false;
-  bool bQuoted = false;
-  for (qsizetype i = equals + 1; i < line.size(); ++i) {
-    if (line[i] == '\\') {
-      if (++i == line.size()) return false;
-    } else if (line[i] == '"') {
-      bQuoted = !bQuoted;
+bool LineReads(const QByteArray& raw)
+{
+    const QByteArray line = raw.trimmed();
+    if (line.isEmpty() || line.startsWith(';'))
+        return true;
+    if (line.startsWith('['))
+        return line.endsWith(']');
+    const qsizetype equals = line.indexOf('=');
+    if (equals <= 0 || line.left(equals).trimmed().isEmpty())
+        return false;
+    bool bQuoted = false;
+    for (qsizetype i = equals + 1; i < line.size(); ++i) {
+        if (line[i] == '\\') {
+            if (++i == line.size())
+                return false;
+        } else if (line[i] == '"') {
+            bQuoted = !bQuoted;
+        }
     }
-  }
-  return !bQuoted;
+    return !bQuoted;
 }
 
-void TakeValues(const QSettings& settings, SettingsValues& values) {
-  for (const QString& key : settings.allKeys()) {
-    const QVariant value = settings.value(key);
-    // A hand-written value with an unquoted comma reads back as a list; it is still one text.
-    values[key] = value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", "))
-                                                           : value.toString();
-  }
+void TakeValues(const QSettings& settings, SettingsValues& values)
+{
+    for (const QString& key : settings.allKeys()) {
+        const QVariant value = settings.value(key);
+        // A hand-written value with an unquoted comma reads back as a list; it is still one text.
+        values[key] = value.typeId() == QMetaType::QStringList
+                          ? value.toStringList().join(QStringLiteral(", "))
+                          : value.toString();
+    }
 }
 
 // The values of the lines that read, decoded by QSettings from a copy of them in the temporary
 // folder: QSettings keeps what it read of a path and trusts it while the file's size and time
 // stay the same, which two quick writes by two processes can fool. False with problem set when
 // no copy can be made.
-bool ParseValues(const QByteArray& bytes, SettingsValues& values, bool& bReadWhole, QString& problem) {
-  QByteArray good;
-  bReadWhole = bytes.size() <= kMaxFileBytes;
-  for (const QByteArray& line : bytes.left(kMaxFileBytes).split('\n')) {
-    if (LineReads(line)) {
-      good += line + '\n';
-    } else {
-      bReadWhole = false;
+bool ParseValues(const QByteArray& bytes, SettingsValues& values, bool& bReadWhole, QString& problem)
+{
+    QByteArray good;
+    bReadWhole = bytes.size() <= kMaxFileBytes;
+    for (const QByteArray& line : bytes.left(kMaxFileBytes).split('\n')) {
+        if (LineReads(line)) {
+            good += line + '\n';
+        } else {
+            bReadWhole = false;
+        }
     }
-  }
-  QTemporaryFile copy;
-  if (!copy.open() || copy.write(good) != good.size() || !copy.flush()) {
-    problem = QStringLiteral("it cannot be read (no room for a temporary copy: %1)").arg(copy.errorString());
-    return false;
-  }
-  copy.close();
-  const QSettings settings(copy.fileName(), QSettings::IniFormat);
-  if (settings.status() != QSettings::NoError) bReadWhole = false;
-  TakeValues(settings, values);
-  return true;
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(good) != good.size() || !copy.flush()) {
+        problem =
+            QStringLiteral("it cannot be read (no room for a temporary copy: %1)").arg(copy.errorString());
+        return false;
+    }
+    copy.close();
+    const QSettings settings(copy.fileName(), QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        bReadWhole = false;
+    TakeValues(settings, values);
+    return true;
 }
 
 // The file behind a link, so that a link to the settings stays a link.
-QString TargetOf(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.isSymLink()) return path;
-  return info.symLinkTarget();
+QString TargetOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    return info.symLinkTarget();
 }
 
-bool Rename(const QString& from, const QString& to, QString& problem) {
-  if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return true;
-  problem = QStringLiteral("%1 could not be renamed to %2 (%3)").arg(from, to, ErrnoText(errno));
-  return false;
+bool Rename(const QString& from, const QString& to, QString& problem)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    problem = QStringLiteral("%1 could not be renamed to %2 (%3)").arg(from, to, ErrnoText(errno));
+    return false;
 }
 
 // "<path><suffix>", then "<path><suffix>-2" and so on: the first name that is free.
-QString FreeName(const QString& path, const QString& suffix) {
-  QString name = path + suffix;
-  for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
-    name = path + suffix + QLatin1Char('-') + QString::number(n);
-  return name;
+QString FreeName(const QString& path, const QString& suffix)
+{
+    QString name = path + suffix;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = path + suffix + QLatin1Char('-') + QString::number(n);
+    return name;
 }
 
 // Takes the lock within about a second. A lock that no live process holds (its owner gone, an
 // empty or foreign file: a holder keeps its lock file flock()ed, which removeStaleLockFile
 // respects) is removed; anything that is not a file is moved out of the way.
-bool TakeLock(QLockFile& lock, const QString& lockPath, QString& problem) {
-  const QDeadlineTimer deadline(kLockWaitMs);
-  for (;;) {
-    if (lock.tryLock(0)) return true;
-    if (lock.error() == QLockFile::PermissionError) {
-      problem = QStringLiteral("its lock file %1 cannot be made (permission denied)").arg(lockPath);
-      return false;
+bool TakeLock(QLockFile& lock, const QString& lockPath, QString& problem)
+{
+    const QDeadlineTimer deadline(kLockWaitMs);
+    for (;;) {
+        if (lock.tryLock(0))
+            return true;
+        if (lock.error() == QLockFile::PermissionError) {
+            problem = QStringLiteral("its lock file %1 cannot be made (permission denied)").arg(lockPath);
+            return false;
+        }
+        if (lock.error() != QLockFile::LockFailedError) {
+            problem = QStringLiteral("its lock file %1 cannot be made (the disk may be full)").arg(lockPath);
+            return false;
+        }
+        struct stat info {};
+        if (::lstat(QFile::encodeName(lockPath).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            if (!Rename(lockPath, FreeName(lockPath, QStringLiteral(".not-a-lock")), problem))
+                return false;
+            continue;
+        }
+        if (lock.removeStaleLockFile())
+            continue;
+        if (deadline.hasExpired()) {
+            problem =
+                QStringLiteral("another game kept its lock file %1 for more than a second").arg(lockPath);
+            return false;
+        }
+        QThread::msleep(kLockRetryMs);
     }
-    if (lock.error() != QLockFile::LockFailedError) {
-      problem = QStringLiteral("its lock file %1 cannot be made (the disk may be full)").arg(lockPath);
-      return false;
-    }
-    struct stat info {};
-    if (::lstat(QFile::encodeName(lockPath).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-      if (!Rename(lockPath, FreeName(lockPath, QStringLiteral(".not-a-lock")), problem)) return false;
-      continue;
-    }
-    if (lock.removeStaleLockFile()) continue;
-    if (deadline.hasExpired()) {
-      problem = QStringLiteral("another game kept its lock file %1 for more than a second").arg(lockPath);
-      return false;
-    }
-    QThread::msleep(kLockRetryMs);
-  }
 }
 
 // The values written to a temporary file beside target, by QSettings so that the format is
 // exactly its own; the file's name, or empty with problem set.
-QString WriteCopy(const QString& target, const SettingsValues& values, QString& problem) {
-  QTemporaryFile copy(target + QStringLiteral(".XXXXXX.new"));
-  if (!copy.open()) {
-    problem = QStringLiteral("its folder cannot be written (%1)").arg(copy.errorString());
-    return QString();
-  }
-  copy.close();
-  {
-    QSettings settings(copy.fileName(), QSettings::IniFormat);
-    for (const auto& [key, value] : values) settings.setValue(key, value);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-      problem = QStringLiteral("it could not be written in full (the disk may be full)");
-      return QString();
+QString WriteCopy(const QString& target, const SettingsValues& values, QString& problem)
+{
+    QTemporaryFile copy(target + QStringLiteral(".XXXXXX.new"));
+    if (!copy.open()) {
+        problem = QStringLiteral("its folder cannot be written (%1)").arg(copy.errorString());
+        return QString();
     }
-  }
-  copy.setAutoRemove(false);
-  return copy.fileName();
+    copy.close();
+    {
+        QSettings settings(copy.fileName(), QSettings::IniFormat);
+        for (const auto& [key, value] : values)
+            settings.setValue(key, value);
+        settings.sync();
+        if (settings.status() != QSettings::NoError) {
+            problem = QStringLiteral("it could not be written in full (the disk may be full)");
+            return QString();
+        }
+    }
+    copy.setAutoRemove(false);
+    return copy.fileName();
 }
 
 }  // namespace
 
-QString SettingsFileOf(const QString& app) {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + app +
-         QLatin1Char('/') + app + QStringLiteral(".ini");
+QString SettingsFileOf(const QString& app)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + app
+           + QLatin1Char('/') + app + QStringLiteral(".ini");
 }
 
-StoreOutcome ReadSettings(const QString& app, SettingsValues& values) {
-  StoreOutcome outcome;
-  outcome.sFile = SettingsFileOf(app);
-  values.clear();
-  int error = 0;
-  switch (KindOf(outcome.sFile, error)) {
+StoreOutcome ReadSettings(const QString& app, SettingsValues& values)
+{
+    StoreOutcome outcome;
+    outcome.sFile = SettingsFileOf(app);
+    values.clear();
+    int error = 0;
+    switch (KindOf(outcome.sFile, error)) {
     case Kind::Missing: return outcome;
     case Kind::Other: outcome.sProblem = QStringLiteral("it is not a regular file"); return outcome;
     case Kind::Unknown:
-      outcome.sProblem = QStringLiteral("it cannot be looked at (%1)").arg(ErrnoText(error));
-      return outcome;
+        outcome.sProblem = QStringLiteral("it cannot be looked at (%1)").arg(ErrnoText(error));
+        return outcome;
     case Kind::Regular: break;
-  }
-  QByteArray bytes;
-  if (ReadBytes(outcome.sFile, bytes, outcome.sProblem))
-    ParseValues(bytes, values, outcome.bReadWhole, outcome.sProblem);
-  return outcome;
+    }
+    QByteArray bytes;
+    if (ReadBytes(outcome.sFile, bytes, outcome.sProblem))
+        ParseValues(bytes, values, outcome.bReadWhole, outcome.sProblem);
+    return outcome;
 }
 
-StoreOutcome UpdateSettings(const QString& app, const std::function<void(SettingsValues&)>& change) {
-  const QString file = SettingsFileOf(app);
-  const QString target = TargetOf(file);
-  StoreOutcome outcome;
-  outcome.sFile = file;
-  const QString folder = QFileInfo(target).absolutePath();
-  if (!QDir().mkpath(folder)) {
-    outcome.sProblem = QStringLiteral("its folder %1 cannot be made").arg(folder);
-    return outcome;
-  }
-  if (!OwnerMayWrite(folder)) {
-    outcome.sProblem = QStringLiteral("its folder %1 is read-only").arg(folder);
-    return outcome;
-  }
-  QLockFile lock(target + QStringLiteral(".lock"));
-  if (!TakeLock(lock, target + QStringLiteral(".lock"), outcome.sProblem)) return outcome;
-
-  SettingsValues values;
-  StoreOutcome read = ReadSettings(app, values);
-  if (!read.ok()) return read;
-  const bool bExists = QFileInfo::exists(target);
-  if (bExists && !OwnerMayWrite(target)) {
-    outcome.sProblem = QStringLiteral("it is read-only");
-    return outcome;
-  }
-  change(values);
-  const QString copy = WriteCopy(target, values, outcome.sProblem);
-  if (copy.isEmpty()) return outcome;
-  if (bExists && !read.bReadWhole) {
-    const QString aside = FreeName(target, QStringLiteral(".unreadable"));
-    if (!Rename(target, aside, outcome.sProblem)) {
-      QFile::remove(copy);
-      return outcome;
+StoreOutcome UpdateSettings(const QString& app, const std::function<void(SettingsValues&)>& change)
+{
+    const QString file = SettingsFileOf(app);
+    const QString target = TargetOf(file);
+    StoreOutcome outcome;
+    outcome.sFile = file;
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        outcome.sProblem = QStringLiteral("its folder %1 cannot be made").arg(folder);
+        return outcome;
     }
-    outcome.sSetAside = aside;
-  }
-  if (!Rename(copy, target, outcome.sProblem)) {
-    QFile::remove(copy);
-    QString ignored;
-    if (!outcome.sSetAside.isEmpty() && Rename(outcome.sSetAside, target, ignored)) outcome.sSetAside.clear();
-  }
-  return outcome;
+    if (!OwnerMayWrite(folder)) {
+        outcome.sProblem = QStringLiteral("its folder %1 is read-only").arg(folder);
+        return outcome;
+    }
+    QLockFile lock(target + QStringLiteral(".lock"));
+    if (!TakeLock(lock, target + QStringLiteral(".lock"), outcome.sProblem))
+        return outcome;
+
+    SettingsValues values;
+    StoreOutcome read = ReadSettings(app, values);
+    if (!read.ok())
+        return read;
+    const bool bExists = QFileInfo::exists(target);
+    if (bExists && !OwnerMayWrite(target)) {
+        outcome.sProblem = QStringLiteral("it is read-only");
+        return outcome;
+    }
+    change(values);
+    const QString copy = WriteCopy(target, values, outcome.sProblem);
+    if (copy.isEmpty())
+        return outcome;
+    if (bExists && !read.bReadWhole) {
+        const QString aside = FreeName(target, QStringLiteral(".unreadable"));
+        if (!Rename(target, aside, outcome.sProblem)) {
+            QFile::remove(copy);
+            return outcome;
+        }
+        outcome.sSetAside = aside;
+    }
+    if (!Rename(copy, target, outcome.sProblem)) {
+        QFile::remove(copy);
+        QString ignored;
+        if (!outcome.sSetAside.isEmpty() && Rename(outcome.sSetAside, target, ignored))
+            outcome.sSetAside.clear();
+    }
+    return outcome;
 }
 
 }  // namespace chomper

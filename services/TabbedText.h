@@ -7,24 +7,24 @@
 namespace chomper {
 
 class TabbedText : public QWidget {
- public:
-  // CR LF (or a lone CR or LF) breaks lines.
-  TabbedText(const QString& text, QWidget* parent);
+public:
+    // CR LF (or a lone CR or LF) breaks lines.
+    TabbedText(const QString& text, QWidget* parent);
 
-  QString text() const { return sText; }
-  qreal tabStopDistance() const;
-  // Left edge, in pixels from the widget's left, of the character at pos of the given line.
-  qreal characterX(int line, int pos) const;
-  QSize sizeHint() const override;
+    QString text() const { return sText; }
+    qreal tabStopDistance() const;
+    // Left edge, in pixels from the widget's left, of the character at pos of the given line.
+    qreal characterX(int line, int pos) const;
+    QSize sizeHint() const override;
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
- private:
-  qreal lineWidth(const QString& line) const;
+private:
+    qreal lineWidth(const QString& line) const;
 
-  QString sText;
-  QStringList sLines;
+    QString sText;
+    QStringList sLines;
 };
 
 }  // namespace chomper

@@ -11,10 +11,7 @@ std::chrono::milliseconds WholeMilliseconds(TickClock::time_point moment)
 
 }  // namespace
 
-uint32_t TickCountNow()
-{
-    return static_cast<uint32_t>(WholeMilliseconds(TickClock::now()).count());
-}
+uint32_t TickCountNow() { return static_cast<uint32_t>(WholeMilliseconds(TickClock::now()).count()); }
 
 TickClock::time_point MomentOfTick(uint32_t tick)
 {

@@ -3,11 +3,9 @@
 #include <QPainter>
 #include <algorithm>
 
-
 namespace chomper {
 
-PictureBox::PictureBox(QWidget* parent, const QString& name, Surface picture, int32_t left,
-                       int32_t top)
+PictureBox::PictureBox(QWidget* parent, const QString& name, Surface picture, int32_t left, int32_t top)
     : QWidget(parent), image(std::move(picture))
 {
     setObjectName(name);

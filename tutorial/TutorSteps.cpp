@@ -51,14 +51,16 @@ const RasterCopy kFreshBackground = Blt(pMap, 0, 0, SizeOf(pMap), pBackgrnd, 0, 
 // The masked drawing of a sprite from a sheet, mask row first.
 std::vector<TutorDrawing> SheetSprite(TutorControl sheet, int32_t x, int32_t y, int32_t lColumnX)
 {
-    return {kFreshBackground, Blt(pMap, x, y, Fixed(32, 32), sheet, lColumnX, 32, SRCAND),
+    return {kFreshBackground,
+            Blt(pMap, x, y, Fixed(32, 32), sheet, lColumnX, 32, SRCAND),
             Blt(pMap, x, y, Fixed(32, 32), sheet, lColumnX, 0, SRCPAINT)};
 }
 
 // The hero from pMask and pNormal, stretched to a square of lSide.
 std::vector<TutorDrawing> StretchedHero(int32_t lSide)
 {
-    return {kFreshBackground, Stretch(pMap, Fixed(lSide, lSide), pMask, SRCAND),
+    return {kFreshBackground,
+            Stretch(pMap, Fixed(lSide, lSide), pMask, SRCAND),
             Stretch(pMap, Fixed(lSide, lSide), pNormal, SRCPAINT)};
 }
 
@@ -285,9 +287,10 @@ std::vector<TutorStep> BuildSteps()
                     "copy the right image at the right time.",
                     "Here's where the math comes into play..."}},
         {.iNumber = 39,
-         .blocks = {"An Enum called Direction was set up with these elements:",
-                    Lines({"Private Enum Direction", "East = 0", "West = 1", "South = 2", "North = 3",
-                           "End Enum"})}},
+         .blocks =
+             {"An Enum called Direction was set up with these elements:",
+              Lines(
+                  {"Private Enum Direction", "East = 0", "West = 1", "South = 2", "North = 3", "End Enum"})}},
         {.iNumber = 40,
          .blocks = {"Two constants were declared for the width and height of one sprite:",
                     Lines({"Const W = 32", "Const H = 32"})}},
@@ -385,8 +388,8 @@ const std::vector<TutorStep>& TutorSteps()
 const TutorStep* FindTutorStep(int16_t iNumber)
 {
     const auto& steps = TutorSteps();
-    auto found = std::find_if(steps.begin(), steps.end(),
-                              [iNumber](const TutorStep& step) { return step.iNumber == iNumber; });
+    auto found = std::find_if(
+        steps.begin(), steps.end(), [iNumber](const TutorStep& step) { return step.iNumber == iNumber; });
     return found == steps.end() ? nullptr : &*found;
 }
 

@@ -39,14 +39,25 @@ constexpr double kControlPoints = 8.25;
 
 // Left, top inside fraDummy, in element order.
 constexpr std::array<std::pair<int, int>, 16> kDummyPlaces{{
-    {16, 48}, {56, 48}, {96, 48}, {136, 48},      // closing mouths East to North
-    {16, 88}, {56, 88}, {96, 88}, {136, 88},      // their masks
-    {360, 88}, {320, 88}, {280, 88}, {240, 88},   // opening-mouth masks North to East
-    {360, 48}, {320, 48}, {280, 48}, {240, 48},   // opening mouths North to East
+    {16, 48},
+    {56, 48},
+    {96, 48},
+    {136, 48},  // closing mouths East to North
+    {16, 88},
+    {56, 88},
+    {96, 88},
+    {136, 88},  // their masks
+    {360, 88},
+    {320, 88},
+    {280, 88},
+    {240, 88},  // opening-mouth masks North to East
+    {360, 48},
+    {320, 48},
+    {280, 48},
+    {240, 48},  // opening mouths North to East
 }};
 
-constexpr std::array kHideOrder{pNormal, pMask, pChomp0, pChomp1, pFang, pGhosts0, fraDummy,
-                                pBackgrnd, pMap};
+constexpr std::array kHideOrder{pNormal, pMask, pChomp0, pChomp1, pFang, pGhosts0, fraDummy, pBackgrnd, pMap};
 
 QFont SansFont(double points, const char* family = kFontFamily)
 {
@@ -57,7 +68,8 @@ QFont SansFont(double points, const char* family = kFontFamily)
 
 QColor QColorFromColorref(COLORREF lColor)
 {
-    return QColor(static_cast<int>(lColor & 0xFF), static_cast<int>((lColor >> 8) & 0xFF),
+    return QColor(static_cast<int>(lColor & 0xFF),
+                  static_cast<int>((lColor >> 8) & 0xFF),
                   static_cast<int>((lColor >> 16) & 0xFF));
 }
 
@@ -87,8 +99,8 @@ int16_t GhostIndex(TutorControl ghost) { return ghost == pGhosts0 ? 0 : 1; }
 }  // namespace
 
 frmTutor::frmTutor(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle("Form1");
     setFixedSize(kClientWidth, kClientHeight);
@@ -135,8 +147,10 @@ frmTutor::frmTutor(QWidget* parent)
     AddLabel(fraDummy, "Label1", "Closing Mouths", 56, 24);
     AddLabel(fraDummy, "Label2", "Opening Mouths", 280, 24);
     for (size_t i = 0; i < picDummy.size(); ++i) {
-        picDummy[i] = new PictureBox(fraDummy, QString("picDummy(%1)").arg(i),
-                                     std::move(pictures.picDummy[i]), kDummyPlaces[i].first,
+        picDummy[i] = new PictureBox(fraDummy,
+                                     QString("picDummy(%1)").arg(i),
+                                     std::move(pictures.picDummy[i]),
+                                     kDummyPlaces[i].first,
                                      kDummyPlaces[i].second);
     }
 
@@ -227,8 +241,10 @@ void frmTutor::RunGenerator(const GeneratorCall& call)
 void frmTutor::CreateNewGhost(COLORREF& lColor, int16_t& iIndex)
 {
     const PictureBox* previous = pGhosts.at(static_cast<size_t>(iIndex - 1));
-    auto* ghost = new PictureBox(this, QString("pGhosts(%1)").arg(iIndex),
-                                 chomper::CreateNewGhost(previous->Image(), lColor), previous->x(),
+    auto* ghost = new PictureBox(this,
+                                 QString("pGhosts(%1)").arg(iIndex),
+                                 chomper::CreateNewGhost(previous->Image(), lColor),
+                                 previous->x(),
                                  previous->y() + 3 * previous->ScaleHeight());
     pGhosts.push_back(ghost);
     ghost->show();
@@ -250,12 +266,27 @@ void frmTutor::Draw(const RasterCopy& copy)
     PictureBox* dest = Picture(copy.dest);
     const PictureBox* src = Picture(copy.src);
     if (copy.srcSize) {
-        StretchBlt(dest->Image(), copy.x, copy.y, ExtentWidth(copy.size), ExtentHeight(copy.size),
-                   src->Image(), copy.srcX, copy.srcY, ExtentWidth(*copy.srcSize),
-                   ExtentHeight(*copy.srcSize), copy.rop);
+        StretchBlt(dest->Image(),
+                   copy.x,
+                   copy.y,
+                   ExtentWidth(copy.size),
+                   ExtentHeight(copy.size),
+                   src->Image(),
+                   copy.srcX,
+                   copy.srcY,
+                   ExtentWidth(*copy.srcSize),
+                   ExtentHeight(*copy.srcSize),
+                   copy.rop);
     } else {
-        BitBlt(dest->Image(), copy.x, copy.y, ExtentWidth(copy.size), ExtentHeight(copy.size),
-               src->Image(), copy.srcX, copy.srcY, copy.rop);
+        BitBlt(dest->Image(),
+               copy.x,
+               copy.y,
+               ExtentWidth(copy.size),
+               ExtentHeight(copy.size),
+               src->Image(),
+               copy.srcX,
+               copy.srcY,
+               copy.rop);
     }
     dest->Refresh();
 }

@@ -6,8 +6,8 @@
 
 #include "graphics/PictureSet.h"
 #include "graphics/Renderer.h"
-#include "graphics/SpriteGenerators.h"
 #include "graphics/SharpImage.h"
+#include "graphics/SpriteGenerators.h"
 #include "graphics/SurfaceImage.h"
 
 #include <QPainter>
@@ -16,7 +16,8 @@
 namespace chomper {
 namespace {
 
-void BM_PrepareSprites(benchmark::State& bench) {
+void BM_PrepareSprites(benchmark::State& bench)
+{
     const PictureSet loaded = PictureSet::Load();
     const bool bAltGraphics = bench.range(0) != 0;
     for (auto _ : bench) {
@@ -39,7 +40,8 @@ struct SmallMazeScene {
     Surface client;
     Renderer renderer{pictures, client};
 
-    SmallMazeScene() {
+    SmallMazeScene()
+    {
         PrepareSprites(pictures, true, false);
         state.iMazeCols = 24;
         state.iMazeRows = 18;
@@ -59,9 +61,11 @@ struct SmallMazeScene {
 
     // One frame: five actors erased and drawn again; returns the areas presented, as the host
     // presents them.
-    QRegion DrawFrame() {
+    QRegion DrawFrame()
+    {
         QRegion drawn;
-        for (const Actor* actor : {&state.Hero, &state.Ghosts[0], &state.Ghosts[1], &state.Ghosts[2], &state.Ghosts[3]}) {
+        for (const Actor* actor :
+             {&state.Hero, &state.Ghosts[0], &state.Ghosts[1], &state.Ghosts[2], &state.Ghosts[3]}) {
             const PixelArea cells = renderer.EraseActor(state, *actor);
             drawn += QRect(cells.lLeft, cells.lTop, cells.lWidth, cells.lHeight);
         }
@@ -75,7 +79,8 @@ struct SmallMazeScene {
     }
 };
 
-void BM_DrawOneFrame(benchmark::State& bench) {
+void BM_DrawOneFrame(benchmark::State& bench)
+{
     SmallMazeScene scene;
     for (auto _ : bench) {
         scene.DrawFrame();
@@ -84,7 +89,8 @@ void BM_DrawOneFrame(benchmark::State& bench) {
 }
 BENCHMARK(BM_DrawOneFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_TileCopy(benchmark::State& bench) {
+void BM_TileCopy(benchmark::State& bench)
+{
     const Surface tile(32, 32, 0x336699);
     Surface client(768, 576);
     for (auto _ : bench) {
@@ -95,7 +101,8 @@ void BM_TileCopy(benchmark::State& bench) {
 BENCHMARK(BM_TileCopy);
 
 // The game window presents its client surface through a QImage at every refresh.
-void BM_ImageOfTheSmallMaze(benchmark::State& bench) {
+void BM_ImageOfTheSmallMaze(benchmark::State& bench)
+{
     const Surface client(768, 576, 0x336699);
     for (auto _ : bench) {
         QImage image = ImageFromSurface(client);
@@ -108,12 +115,14 @@ BENCHMARK(BM_ImageOfTheSmallMaze)->Unit(benchmark::kMicrosecond);
 // percent), clipped to what the frame drew. Whole: the whole surface converted at every paint and
 // scaled by the painter (nearest pixel). Sharp: one image kept at device size, converted and
 // scaled only where drawn, then copied unscaled.
-void BM_PaintAfterOneFrame(benchmark::State& bench) {
+void BM_PaintAfterOneFrame(benchmark::State& bench)
+{
     const double ratio = static_cast<double>(bench.range(0)) / 100;
     const bool bSharp = bench.range(1) != 0;
     SmallMazeScene scene;
     const QRect maze(0, 0, scene.client.Width(), scene.client.Height());
-    QImage backingStore(SharpImage::DeviceLength(maze.width(), ratio), SharpImage::DeviceLength(maze.height(), ratio),
+    QImage backingStore(SharpImage::DeviceLength(maze.width(), ratio),
+                        SharpImage::DeviceLength(maze.height(), ratio),
                         QImage::Format_RGB32);
     backingStore.setDevicePixelRatio(ratio);
     SharpImage shown;

@@ -17,9 +17,9 @@
 #include <memory>
 #include <optional>
 
-#include "tests/input/VirtualPad.h"
-#include "input/Gamepads.h"
 #include "gamewindow/frmChomper.h"
+#include "input/Gamepads.h"
+#include "tests/input/VirtualPad.h"
 
 namespace chomper {
 namespace {
@@ -116,7 +116,8 @@ Result Run(Setup setup, int seconds)
             QTimer::singleShot(kHoldMs, [&pad] { pad->Stick(0, 0); });
         } else {
             QTest::keyPress(window, keys[which]);
-            QTimer::singleShot(kHoldMs, window, [window, key = keys[which]] { QTest::keyRelease(window, key); });
+            QTimer::singleShot(
+                kHoldMs, window, [window, key = keys[which]] { QTest::keyRelease(window, key); });
         }
     });
     // Each step is a timer of its own that returns at once: the game's frames go on meanwhile.
@@ -193,11 +194,16 @@ int main(int argc, char* argv[])
     }
     std::printf("%d s per state, means of up to %d runs\n", seconds, rounds);
     std::printf("%-30s %22s %22s\n", "", "playing", "paused");
-    std::printf("%-30s %10s %11s %10s %11s %5s\n", "setup", "CPU %", "wake-ups/s", "CPU %", "wake-ups/s", "runs");
+    std::printf(
+        "%-30s %10s %11s %10s %11s %5s\n", "setup", "CPU %", "wake-ups/s", "CPU %", "wake-ups/s", "runs");
     for (const Row& row : rows) {
         const double n = row.runs > 0 ? row.runs : 1;
-        std::printf("%-30s %10.2f %11.1f %10.2f %11.1f %5d\n", row.name, row.playing.cpuPercent / n,
-                    row.playing.wakeupsPerSecond / n, row.paused.cpuPercent / n, row.paused.wakeupsPerSecond / n,
+        std::printf("%-30s %10.2f %11.1f %10.2f %11.1f %5d\n",
+                    row.name,
+                    row.playing.cpuPercent / n,
+                    row.playing.wakeupsPerSecond / n,
+                    row.paused.cpuPercent / n,
+                    row.paused.wakeupsPerSecond / n,
                     row.runs);
     }
     return 0;

@@ -10,12 +10,12 @@
 
 #include <unistd.h>
 
-#include "tools/replay/HeadlessHost.h"
-#include "tools/replay/RecordingReplay.h"
-#include "tools/replay/Replay.h"
 #include "record/RecordingHost.h"
 #include "rules/FrameTiming.h"
 #include "rules/Game.h"
+#include "tools/replay/HeadlessHost.h"
+#include "tools/replay/RecordingReplay.h"
+#include "tools/replay/Replay.h"
 
 namespace chomper::replay {
 namespace {
@@ -52,7 +52,8 @@ ReplayOptions TenMinutes()
 const std::string& TenMinuteRecording()
 {
     static const std::string bytes = [] {
-        const fs::path folder = fs::temp_directory_path() / ("chomper-record-bench-" + std::to_string(getpid()));
+        const fs::path folder =
+            fs::temp_directory_path() / ("chomper-record-bench-" + std::to_string(getpid()));
         std::ofstream devNull("/dev/null");
         TraceWriter trace(devNull);
         WaitingHost host(trace, {kSeed, 0, true, "", KeysToDeliver(TenMinutes(), {})});

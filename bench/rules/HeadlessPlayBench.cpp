@@ -5,9 +5,9 @@
 
 #include <fstream>
 
+#include "rules/Game.h"
 #include "tools/replay/HeadlessHost.h"
 #include "tools/replay/Replay.h"
-#include "rules/Game.h"
 
 namespace chomper::replay {
 namespace {
@@ -41,7 +41,8 @@ void AutopilotGame(benchmark::State& bench, bool bLargeMaze)
         game.PlayGame();
         frames += host.frames;
     }
-    bench.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    bench.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
 
 void SmallMaze(benchmark::State& bench) { AutopilotGame(bench, false); }

@@ -12,53 +12,56 @@ namespace chomper {
 namespace {
 
 struct Counted {
-  int iQuits = 0;
-  LastWindowQuit watcher{[this] { ++iQuits; }};
+    int iQuits = 0;
+    LastWindowQuit watcher{[this] { ++iQuits; }};
 };
 
-void Settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
+void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
-TEST(LastWindowQuitTest, QuitsOnceTheLastWindowIsDestroyedHiddenOrNot) {
-  Counted counted;
-  auto launcher = std::make_unique<QWidget>();
-  auto game = std::make_unique<QWidget>();
-  launcher->show();
-  game->show();
-  // A box owned by a window and a tooltip are no windows of their own.
-  auto* box = new QMessageBox(game.get());
-  box->show();
-  QWidget tip(nullptr, Qt::ToolTip);
-  tip.show();
-  Settle();
+TEST(LastWindowQuitTest, QuitsOnceTheLastWindowIsDestroyedHiddenOrNot)
+{
+    Counted counted;
+    auto launcher = std::make_unique<QWidget>();
+    auto game = std::make_unique<QWidget>();
+    launcher->show();
+    game->show();
+    // A box owned by a window and a tooltip are no windows of their own.
+    auto* box = new QMessageBox(game.get());
+    box->show();
+    QWidget tip(nullptr, Qt::ToolTip);
+    tip.show();
+    Settle();
 
-  launcher->close();
-  game->hide();  // closed while its game runs: hidden, not yet destroyed
-  Settle();
-  EXPECT_EQ(counted.iQuits, 0);
-  launcher.reset();
-  Settle();
-  EXPECT_EQ(counted.iQuits, 0) << "the hidden game window is still there";
-  game.reset();  // takes its box with it
-  Settle();
-  EXPECT_EQ(counted.iQuits, 1);
+    launcher->close();
+    game->hide();  // closed while its game runs: hidden, not yet destroyed
+    Settle();
+    EXPECT_EQ(counted.iQuits, 0);
+    launcher.reset();
+    Settle();
+    EXPECT_EQ(counted.iQuits, 0) << "the hidden game window is still there";
+    game.reset();  // takes its box with it
+    Settle();
+    EXPECT_EQ(counted.iQuits, 1);
 }
 
-TEST(LastWindowQuitTest, AWindowNeverShownDoesNotCount) {
-  Counted counted;
-  auto launcher = std::make_unique<QWidget>();
-  launcher->show();
-  Settle();
-  // A game window refused on a narrow screen is destroyed without ever being shown.
-  delete new QWidget();
-  Settle();
-  EXPECT_EQ(counted.iQuits, 0);
-  launcher.reset();
-  Settle();
-  EXPECT_EQ(counted.iQuits, 1);
+TEST(LastWindowQuitTest, AWindowNeverShownDoesNotCount)
+{
+    Counted counted;
+    auto launcher = std::make_unique<QWidget>();
+    launcher->show();
+    Settle();
+    // A game window refused on a narrow screen is destroyed without ever being shown.
+    delete new QWidget();
+    Settle();
+    EXPECT_EQ(counted.iQuits, 0);
+    launcher.reset();
+    Settle();
+    EXPECT_EQ(counted.iQuits, 1);
 }
 
 }  // namespace

@@ -13,22 +13,24 @@
 namespace chomper::art::testing {
 namespace {
 
-std::set<Rgb> ColoursIn(const QImage& image, int x0, int y0, int width, int height) {
+std::set<Rgb> ColoursIn(const QImage& image, int x0, int y0, int width, int height)
+{
     std::set<Rgb> colours;
     for (int y = y0; y < y0 + height; ++y)
-        for (int x = x0; x < x0 + width; ++x) colours.insert(At(image, x, y));
+        for (int x = x0; x < x0 + width; ++x)
+            colours.insert(At(image, x, y));
     return colours;
 }
 
-std::set<Rgb> ColoursOf(const QImage& image) {
-    return ColoursIn(image, 0, 0, image.width(), image.height());
-}
+std::set<Rgb> ColoursOf(const QImage& image) { return ColoursIn(image, 0, 0, image.width(), image.height()); }
 
-int Count(const QImage& image, int x0, Rgb colour) {
+int Count(const QImage& image, int x0, Rgb colour)
+{
     int count = 0;
     for (int y = 0; y < 32; ++y)
         for (int x = x0; x < x0 + 32; ++x)
-            if (At(image, x, y) == colour) ++count;
+            if (At(image, x, y) == colour)
+                ++count;
     return count;
 }
 
@@ -40,14 +42,23 @@ struct Sprite {
 };
 
 constexpr Sprite kSprites[] = {
-    {"pChomp0", kWhite},        {"pChomp1", kWhite},          {"pGhost0", kYellow},
-    {"pGhostScared", kYellow},  {"pFang0", kBlue},            {"pFang1", kBlue},
-    {"pChompSub0", kWhite},     {"pChompSub1", kWhite},       {"pGhostSub0", kOwnKey},
-    {"pGhostSub1", kOwnKey},    {"pGhostSub2", kOwnKey},      {"pGhostSub3", kOwnKey},
+    {"pChomp0", kWhite},
+    {"pChomp1", kWhite},
+    {"pGhost0", kYellow},
+    {"pGhostScared", kYellow},
+    {"pFang0", kBlue},
+    {"pFang1", kBlue},
+    {"pChompSub0", kWhite},
+    {"pChompSub1", kWhite},
+    {"pGhostSub0", kOwnKey},
+    {"pGhostSub1", kOwnKey},
+    {"pGhostSub2", kOwnKey},
+    {"pGhostSub3", kOwnKey},
     {"frmTutor/pChomp0", kWhite},
 };
 
-TEST(ArtworkRules, KeyColourIsTheBackgroundAndNeverInsideASprite) {
+TEST(ArtworkRules, KeyColourIsTheBackgroundAndNeverInsideASprite)
+{
     for (const Sprite& sprite : kSprites) {
         SCOPED_TRACE(std::string(sprite.name));
         const QImage image = Decode(sprite.name);
@@ -65,7 +76,8 @@ TEST(ArtworkRules, KeyColourIsTheBackgroundAndNeverInsideASprite) {
     }
 }
 
-TEST(ArtworkRules, AlternateGhostSheetsEachStandOnTheirOwnPaleBackground) {
+TEST(ArtworkRules, AlternateGhostSheetsEachStandOnTheirOwnPaleBackground)
+{
     std::set<Rgb> keys;
     for (std::string_view name : {"pGhostSub0", "pGhostSub1", "pGhostSub2", "pGhostSub3"}) {
         SCOPED_TRACE(std::string(name));
@@ -81,7 +93,8 @@ TEST(ArtworkRules, AlternateGhostSheetsEachStandOnTheirOwnPaleBackground) {
     EXPECT_EQ(keys.size(), 4u);
 }
 
-TEST(ArtworkRules, HeroesHoldTheirColours) {
+TEST(ArtworkRules, HeroesHoldTheirColours)
+{
     struct Case {
         std::string_view name;
         std::vector<Rgb> holds;
@@ -96,11 +109,13 @@ TEST(ArtworkRules, HeroesHoldTheirColours) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name));
         const std::set<Rgb> colours = ColoursOf(Decode(c.name));
-        for (Rgb colour : c.holds) EXPECT_EQ(colours.count(colour), 1u) << std::hex << colour;
+        for (Rgb colour : c.holds)
+            EXPECT_EQ(colours.count(colour), 1u) << std::hex << colour;
     }
 }
 
-TEST(ArtworkRules, HeroFramesDifferInTheirMouths) {
+TEST(ArtworkRules, HeroFramesDifferInTheirMouths)
+{
     const std::pair<std::string_view, std::string_view> pairs[] = {
         {"pChomp0", "pChomp1"}, {"pFang0", "pFang1"}, {"pChompSub0", "pChompSub1"}};
     for (const auto& [closing, opening] : pairs) {
@@ -114,7 +129,8 @@ TEST(ArtworkRules, HeroFramesDifferInTheirMouths) {
     }
 }
 
-TEST(ArtworkRules, RedGhostBodyIsAtSixSixAndHoldsOnlyFiveColours) {
+TEST(ArtworkRules, RedGhostBodyIsAtSixSixAndHoldsOnlyFiveColours)
+{
     const QImage ghost = Decode("pGhost0");
     ASSERT_FALSE(ghost.isNull());
     EXPECT_EQ(At(ghost, 6, 6), kRed);
@@ -127,7 +143,8 @@ TEST(ArtworkRules, RedGhostBodyIsAtSixSixAndHoldsOnlyFiveColours) {
     }
 }
 
-TEST(ArtworkRules, ScaredGhostHasTheGhostsSilhouette) {
+TEST(ArtworkRules, ScaredGhostHasTheGhostsSilhouette)
+{
     const QImage ghost = Decode("pGhost0");
     const QImage scared = Decode("pGhostScared");
     ASSERT_FALSE(ghost.isNull());
@@ -135,7 +152,8 @@ TEST(ArtworkRules, ScaredGhostHasTheGhostsSilhouette) {
     int mismatched = 0;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 128; ++x)
-            if ((At(ghost, x, y) == kYellow) != (At(scared, x, y) == kYellow)) ++mismatched;
+            if ((At(ghost, x, y) == kYellow) != (At(scared, x, y) == kYellow))
+                ++mismatched;
     EXPECT_EQ(mismatched, 0);
     for (int cell = 0; cell < 4; ++cell) {
         SCOPED_TRACE("cell " + std::to_string(cell));
@@ -144,7 +162,8 @@ TEST(ArtworkRules, ScaredGhostHasTheGhostsSilhouette) {
     }
 }
 
-TEST(ArtworkRules, PelletTilesHaveTheirExactShapes) {
+TEST(ArtworkRules, PelletTilesHaveTheirExactShapes)
+{
     const QImage pellet = Decode("pPellet");
     const QImage power = Decode("pPowerUp");
     const QImage blank = Decode("pBlank");
@@ -165,7 +184,8 @@ TEST(ArtworkRules, PelletTilesHaveTheirExactShapes) {
         int first = -1, last = -1, count = 0;
         for (int x = 0; x < 32; ++x)
             if (At(power, x, y) == kWhite) {
-                if (first < 0) first = x;
+                if (first < 0)
+                    first = x;
                 last = x;
                 ++count;
             }
@@ -174,20 +194,23 @@ TEST(ArtworkRules, PelletTilesHaveTheirExactShapes) {
         if (y == 15 || y == 16) {
             EXPECT_EQ(count, 20) << "20 across";
         }
-        if (count == 0) continue;
+        if (count == 0)
+            continue;
         EXPECT_EQ(count, last - first + 1) << "one run";
         EXPECT_EQ(first + last, 31) << "centred";
         if (y <= 15) {
             EXPECT_GE(count, previousWidth) << "widening to the middle";
         }
         int mirrored = 0;
-        for (int x = 0; x < 32; ++x) mirrored += At(power, x, 31 - y) == kWhite;
+        for (int x = 0; x < 32; ++x)
+            mirrored += At(power, x, 31 - y) == kWhite;
         EXPECT_EQ(count, mirrored) << "top and bottom halves mirror";
         previousWidth = count;
     }
 }
 
-TEST(ArtworkRules, MoneyTilesShowAGreenSymbolOnADarkGround) {
+TEST(ArtworkRules, MoneyTilesShowAGreenSymbolOnADarkGround)
+{
     int symbolPixels[2] = {};
     int i = 0;
     for (std::string_view name : {"pPelletSub", "pPowerUpSub"}) {
@@ -201,7 +224,8 @@ TEST(ArtworkRules, MoneyTilesShowAGreenSymbolOnADarkGround) {
             for (int x = 0; x < 32; ++x) {
                 const Rgb c = At(tile, x, y);
                 const unsigned r = c >> 16, g = (c >> 8) & 0xFF, b = c & 0xFF;
-                if (g >= 0x90 && g > r + 0x30 && g > b + 0x40) ++green;
+                if (g >= 0x90 && g > r + 0x30 && g > b + 0x40)
+                    ++green;
             }
         EXPECT_GT(green, 0);
         symbolPixels[i++] = green;
@@ -209,7 +233,8 @@ TEST(ArtworkRules, MoneyTilesShowAGreenSymbolOnADarkGround) {
     EXPECT_GT(symbolPixels[1], 3 * symbolPixels[0]) << "the power pellet's symbol is the large one";
 }
 
-TEST(ArtworkRules, IconIsTheGreenSymbolOnTheBlueOvalAtEverySizeOnATransparentGround) {
+TEST(ArtworkRules, IconIsTheGreenSymbolOnTheBlueOvalAtEverySizeOnATransparentGround)
+{
     for (std::string_view name : {"Icon16", "Icon22", "Icon", "Icon48", "Icon64", "Icon128"}) {
         SCOPED_TRACE(std::string(name));
         const QImage icon = Decode(name);

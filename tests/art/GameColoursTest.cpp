@@ -17,12 +17,14 @@ Rgb ToRgb(COLORREF colour) { return (colour & 0xFF) << 16 | (colour & 0xFF00) | 
 
 // The most frequent colour of the block, black left out unless asked for: the body of a sprite
 // on its black ground, the stone of a wall tile.
-Rgb Dominant(const Surface& surface, int x0, int y0, int width, int height, bool countBlack = false) {
+Rgb Dominant(const Surface& surface, int x0, int y0, int width, int height, bool countBlack = false)
+{
     std::map<Rgb, int> counts;
     for (int y = y0; y < y0 + height; ++y)
         for (int x = x0; x < x0 + width; ++x) {
             const COLORREF colour = surface.GetPixel(x, y);
-            if (countBlack || colour != kBlack) ++counts[ToRgb(colour)];
+            if (countBlack || colour != kBlack)
+                ++counts[ToRgb(colour)];
         }
     Rgb best = kBlack;
     int bestCount = 0;
@@ -34,7 +36,8 @@ Rgb Dominant(const Surface& surface, int x0, int y0, int width, int height, bool
     return best;
 }
 
-std::string Hex(Rgb colour) {
+std::string Hex(Rgb colour)
+{
     char text[8];
     std::snprintf(text, sizeof text, "#%06X", colour);
     return text;
@@ -43,7 +46,8 @@ std::string Hex(Rgb colour) {
 // The sheets as a game prepares them: the alternate set, as every game runs.
 class GameColours : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         pictures = PictureSet::Load();
         PrepareSprites(pictures, true, false);
         for (const Surface& ghost : pictures.pGhost) {
@@ -59,7 +63,8 @@ protected:
     Rgb hero = kBlack;
 };
 
-TEST(ColourDifference, MatchesPublishedPairs) {
+TEST(ColourDifference, MatchesPublishedPairs)
+{
     // Pairs of the CIEDE2000 reference data set, with their published differences.
     struct Pair {
         Lab first, second;
@@ -86,7 +91,8 @@ TEST(ColourDifference, MatchesPublishedPairs) {
     EXPECT_NEAR(ToLab(kWhite).L, 100, 0.01);
 }
 
-TEST_F(GameColours, ScaredGhostsAreNowhereNearAnyGhostOrTheHero) {
+TEST_F(GameColours, ScaredGhostsAreNowhereNearAnyGhostOrTheHero)
+{
     ASSERT_EQ(bodies.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE("ghost " + std::to_string(i) + " " + Hex(bodies[i]) + ", scared " + Hex(scared[i]));
@@ -99,14 +105,16 @@ TEST_F(GameColours, ScaredGhostsAreNowhereNearAnyGhostOrTheHero) {
     }
 }
 
-TEST_F(GameColours, HeroIsClearlyApartFromEveryGhost) {
+TEST_F(GameColours, HeroIsClearlyApartFromEveryGhost)
+{
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         SCOPED_TRACE("ghost " + std::to_string(i) + " " + Hex(bodies[i]) + ", hero " + Hex(hero));
         EXPECT_GE(DeltaE2000(hero, bodies[i]), 25);
     }
 }
 
-TEST_F(GameColours, HeroIsTurnedNeverMirrored) {
+TEST_F(GameColours, HeroIsTurnedNeverMirrored)
+{
     // A hero that is symmetric about its mouth's axis: West and North are true turns of East,
     // so nothing on it lies on its side or hangs upside down.
     for (const Surface& sheet : pictures.pChomp) {
@@ -121,7 +129,8 @@ TEST_F(GameColours, HeroIsTurnedNeverMirrored) {
     }
 }
 
-TEST_F(GameColours, PelletsAreCalmAndPowerPelletsStandOut) {
+TEST_F(GameColours, PelletsAreCalmAndPowerPelletsStandOut)
+{
     const Rgb pellet = Dominant(pictures.pPellet, 0, 0, 32, 32);
     const Rgb power = Dominant(pictures.pPowerUp, 0, 0, 32, 32);
     int pelletLit = 0, powerLit = 0;
@@ -140,7 +149,8 @@ TEST_F(GameColours, PelletsAreCalmAndPowerPelletsStandOut) {
         std::string runs;
         for (int x = dx < 0 ? 31 : 0, y = dy < 0 ? 31 : 0, i = 0; i < 16; ++i, x += dx, y += dy) {
             const char kind = pictures.pPowerUp.GetPixel(dx ? x : 16, dy ? y : 16) == kBlack ? '.' : '#';
-            if (runs.empty() || runs.back() != kind) runs += kind;
+            if (runs.empty() || runs.back() != kind)
+                runs += kind;
         }
         return runs;
     };
@@ -166,7 +176,8 @@ TEST_F(GameColours, PelletsAreCalmAndPowerPelletsStandOut) {
     }
 }
 
-TEST_F(GameColours, WallsAreOfMiddleBrightnessAndSpritesStandOutOnThem) {
+TEST_F(GameColours, WallsAreOfMiddleBrightnessAndSpritesStandOutOnThem)
+{
     for (int level = 1; level <= 5; ++level) {
         SCOPED_TRACE("wall " + std::to_string(level));
         double sum = 0;

@@ -15,31 +15,37 @@ enum class Heading { East, South, West, North };
 
 // The hero turned as the frame generator turns it: a quarter turn clockwise for South, a mirror
 // left to right for West, and the South picture mirrored and flipped top to bottom for North.
-QImage Turned(const QImage& east, Heading heading) {
+QImage Turned(const QImage& east, Heading heading)
+{
     QImage south = east;
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) south.setPixel(31 - y, x, east.pixel(x, y));
+        for (int x = 0; x < 32; ++x)
+            south.setPixel(31 - y, x, east.pixel(x, y));
     switch (heading) {
-        case Heading::East: return east;
-        case Heading::South: return south;
-        case Heading::West: return east.mirrored(true, false);
-        case Heading::North: return south.mirrored(true, true);
+    case Heading::East: return east;
+    case Heading::South: return south;
+    case Heading::West: return east.mirrored(true, false);
+    case Heading::North: return south.mirrored(true, true);
     }
     return east;
 }
 
-int Differences(const QImage& actual, const QImage& expected) {
-    if (actual.size() != expected.size()) return -1;
+int Differences(const QImage& actual, const QImage& expected)
+{
+    if (actual.size() != expected.size())
+        return -1;
     int differences = 0;
     for (int y = 0; y < actual.height(); ++y)
         for (int x = 0; x < actual.width(); ++x)
-            if (At(actual, x, y) != At(expected, x, y)) ++differences;
+            if (At(actual, x, y) != At(expected, x, y))
+                ++differences;
     return differences;
 }
 
 QImage OnBlack(const QImage& onWhite) { return Recoloured(onWhite, kWhite, kBlack); }
 
-TEST(TutorialPictures, NormalAndMaskAreTheClosingHeroOnBlackAndItsMask) {
+TEST(TutorialPictures, NormalAndMaskAreTheClosingHeroOnBlackAndItsMask)
+{
     const QImage hero = Decode("frmTutor/pChomp0");
     ASSERT_FALSE(hero.isNull());
     EXPECT_EQ(Differences(Decode("frmTutor/pNormal"), OnBlack(hero)), 0);
@@ -49,7 +55,8 @@ TEST(TutorialPictures, NormalAndMaskAreTheClosingHeroOnBlackAndItsMask) {
 }
 
 // Background inside the disc the hero fills: the mouth.
-int MouthPixels(const QImage& hero) {
+int MouthPixels(const QImage& hero)
+{
     int mouth = 0;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
@@ -57,7 +64,8 @@ int MouthPixels(const QImage& hero) {
     return mouth;
 }
 
-TEST(TutorialPictures, ClosingMouthIsClearlyNarrowerThanTheOpeningOne) {
+TEST(TutorialPictures, ClosingMouthIsClearlyNarrowerThanTheOpeningOne)
+{
     const QImage closing = Decode("frmTutor/pChomp0");
     const QImage opening = Decode("pChomp1");
     ASSERT_FALSE(closing.isNull());
@@ -66,7 +74,8 @@ TEST(TutorialPictures, ClosingMouthIsClearlyNarrowerThanTheOpeningOne) {
     EXPECT_LT(2 * MouthPixels(closing), MouthPixels(opening));
 }
 
-TEST(TutorialPictures, DummiesAreTheGeneratedSet) {
+TEST(TutorialPictures, DummiesAreTheGeneratedSet)
+{
     const QImage closing = Decode("frmTutor/pChomp0");
     const QImage opening = Decode("pChomp1");
     ASSERT_FALSE(closing.isNull());
@@ -78,14 +87,22 @@ TEST(TutorialPictures, DummiesAreTheGeneratedSet) {
         bool mask;
     };
     constexpr Dummy kDummies[] = {
-        {0, false, Heading::East, false},  {1, false, Heading::South, false},
-        {2, false, Heading::West, false},  {3, false, Heading::North, false},
-        {4, false, Heading::East, true},   {5, false, Heading::South, true},
-        {6, false, Heading::West, true},   {7, false, Heading::North, true},
-        {8, true, Heading::North, true},   {9, true, Heading::West, true},
-        {10, true, Heading::South, true},  {11, true, Heading::East, true},
-        {12, true, Heading::North, false}, {13, true, Heading::West, false},
-        {14, true, Heading::South, false}, {15, true, Heading::East, false},
+        {0, false, Heading::East, false},
+        {1, false, Heading::South, false},
+        {2, false, Heading::West, false},
+        {3, false, Heading::North, false},
+        {4, false, Heading::East, true},
+        {5, false, Heading::South, true},
+        {6, false, Heading::West, true},
+        {7, false, Heading::North, true},
+        {8, true, Heading::North, true},
+        {9, true, Heading::West, true},
+        {10, true, Heading::South, true},
+        {11, true, Heading::East, true},
+        {12, true, Heading::North, false},
+        {13, true, Heading::West, false},
+        {14, true, Heading::South, false},
+        {15, true, Heading::East, false},
     };
     for (const Dummy& dummy : kDummies) {
         const std::string name = "frmTutor/picDummy" + std::to_string(dummy.index);
@@ -96,26 +113,31 @@ TEST(TutorialPictures, DummiesAreTheGeneratedSet) {
     }
 }
 
-TEST(TutorialPictures, EvilHeroStandsOnBlack) {
+TEST(TutorialPictures, EvilHeroStandsOnBlack)
+{
     const QImage fang = Decode("frmTutor/pFang");
     ASSERT_FALSE(fang.isNull());
     EXPECT_EQ(At(fang, 0, 0), kBlack);
     int yellow = 0;
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) yellow += At(fang, x, y) == kYellow;
+        for (int x = 0; x < 32; ++x)
+            yellow += At(fang, x, y) == kYellow;
     EXPECT_GT(yellow, 200);
 }
 
-TEST(TutorialPictures, BackgroundIsGreenSpeckleOverALetteredWhiteStrip) {
+TEST(TutorialPictures, BackgroundIsGreenSpeckleOverALetteredWhiteStrip)
+{
     const QImage background = Decode("frmTutor/pBackgrnd");
     ASSERT_FALSE(background.isNull());
     std::set<Rgb> texture;
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) texture.insert(At(background, x, y));
+        for (int x = 0; x < 64; ++x)
+            texture.insert(At(background, x, y));
     ASSERT_EQ(texture.size(), 3u);
     EXPECT_EQ(texture.count(kBlack), 1u);
     for (Rgb colour : texture) {
-        if (colour == kBlack) continue;
+        if (colour == kBlack)
+            continue;
         const Rgb r = colour >> 16, g = (colour >> 8) & 0xFF, b = colour & 0xFF;
         EXPECT_GT(g, r + 0x30) << std::hex << colour;
         EXPECT_GT(g, b + 0x30) << std::hex << colour;
@@ -139,7 +161,8 @@ TEST(TutorialPictures, BackgroundIsGreenSpeckleOverALetteredWhiteStrip) {
         for (int x = 0; x < 64; ++x) {
             int same = 0, neighbours = 0;
             for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                if (x + dx < 0 || x + dx > 63 || y + dy < 0 || y + dy > 63) continue;
+                if (x + dx < 0 || x + dx > 63 || y + dy < 0 || y + dy > 63)
+                    continue;
                 ++neighbours;
                 same += At(background, x + dx, y + dy) == At(background, x, y);
             }

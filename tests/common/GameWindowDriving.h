@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/common/ModalDialogs.h"
 #include "gamewindow/frmChomper.h"
+#include "tests/common/ModalDialogs.h"
 
 namespace chomper::testing {
 
@@ -75,8 +75,7 @@ private:
     QTimer timer;
 };
 
-template <typename T>
-T* Control(frmChomper* form, const char* name)
+template <typename T> T* Control(frmChomper* form, const char* name)
 {
     T* control = form->findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(control, nullptr) << name;

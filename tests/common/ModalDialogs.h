@@ -18,48 +18,52 @@
 namespace chomper::testing {
 
 // Calls handle with the modal widget on top once the event loop runs again (nullptr when none).
-inline void WhenModalShows(std::function<void(QWidget*)> handle) {
-  QTimer::singleShot(0, qApp, [handle = std::move(handle)] { handle(QApplication::activeModalWidget()); });
+inline void WhenModalShows(std::function<void(QWidget*)> handle)
+{
+    QTimer::singleShot(0, qApp, [handle = std::move(handle)] { handle(QApplication::activeModalWidget()); });
 }
 
 struct SeenBox {
-  bool bInput = false;  // an input box; else a message box
-  QString title;
-  QString text;  // the prompt of an input box
-  QString defaultText;
-  bool bWarningIcon = false;
+    bool bInput = false;  // an input box; else a message box
+    QString title;
+    QString text;  // the prompt of an input box
+    QString defaultText;
+    bool bWarningIcon = false;
 };
 
 // Runs call and answers every box it opens, in turn: input boxes by typing answer and Enter, or
 // Cancel when there is none; message boxes by Enter. Returns the boxes in the order shown.
-inline std::vector<SeenBox> RunAnswering(const std::function<void()>& call, std::optional<QString> answer) {
-  std::vector<SeenBox> seen;
-  QTimer watch;
-  watch.setInterval(1);
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
-    if (auto* input = qobject_cast<QInputDialog*>(modal)) {
-      seen.push_back({true, input->windowTitle(), input->labelText(), input->textValue(), false});
-      auto* edit = input->findChild<QLineEdit*>();
-      if (answer && edit != nullptr) {
-        QTest::keyClicks(edit, *answer);
-        QTest::keyClick(edit, Qt::Key_Return);
-      } else {
-        input->reject();
-      }
-    } else if (auto* box = qobject_cast<MessageBoxDialog*>(modal)) {
-      seen.push_back({false, box->windowTitle(), box->text(), QString(), box->hasWarningIcon()});
-      QTest::keyClick(box->okButton(), Qt::Key_Return);
-    } else {
-      modal->close();
-    }
-    // A box that ignored its answer is closed all the same, so that the test ends.
-    if (modal->isVisible()) modal->close();
-  });
-  watch.start();
-  call();
-  return seen;
+inline std::vector<SeenBox> RunAnswering(const std::function<void()>& call, std::optional<QString> answer)
+{
+    std::vector<SeenBox> seen;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible())
+            return;
+        if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+            seen.push_back({true, input->windowTitle(), input->labelText(), input->textValue(), false});
+            auto* edit = input->findChild<QLineEdit*>();
+            if (answer && edit != nullptr) {
+                QTest::keyClicks(edit, *answer);
+                QTest::keyClick(edit, Qt::Key_Return);
+            } else {
+                input->reject();
+            }
+        } else if (auto* box = qobject_cast<MessageBoxDialog*>(modal)) {
+            seen.push_back({false, box->windowTitle(), box->text(), QString(), box->hasWarningIcon()});
+            QTest::keyClick(box->okButton(), Qt::Key_Return);
+        } else {
+            modal->close();
+        }
+        // A box that ignored its answer is closed all the same, so that the test ends.
+        if (modal->isVisible())
+            modal->close();
+    });
+    watch.start();
+    call();
+    return seen;
 }
 
 }  // namespace chomper::testing

@@ -12,29 +12,32 @@
 namespace chomper::testing {
 
 class TemporarySettings {
- public:
-  TemporarySettings() : bHadConfigHome(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
-                        oldConfigHome(qgetenv("XDG_CONFIG_HOME")) {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-  }
-  ~TemporarySettings() {
-    if (bHadConfigHome) {
-      qputenv("XDG_CONFIG_HOME", oldConfigHome);
-    } else {
-      qunsetenv("XDG_CONFIG_HOME");
+public:
+    TemporarySettings()
+        : bHadConfigHome(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
+          oldConfigHome(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
     }
-  }
-  TemporarySettings(const TemporarySettings&) = delete;
-  TemporarySettings& operator=(const TemporarySettings&) = delete;
+    ~TemporarySettings()
+    {
+        if (bHadConfigHome) {
+            qputenv("XDG_CONFIG_HOME", oldConfigHome);
+        } else {
+            qunsetenv("XDG_CONFIG_HOME");
+        }
+    }
+    TemporarySettings(const TemporarySettings&) = delete;
+    TemporarySettings& operator=(const TemporarySettings&) = delete;
 
-  QString fileOf(const QString& app) const { return folder.path() + "/" + app + "/" + app + ".ini"; }
-  QString path() const { return folder.path(); }
+    QString fileOf(const QString& app) const { return folder.path() + "/" + app + "/" + app + ".ini"; }
+    QString path() const { return folder.path(); }
 
- private:
-  bool bHadConfigHome;
-  QByteArray oldConfigHome;
-  QTemporaryDir folder;
+private:
+    bool bHadConfigHome;
+    QByteArray oldConfigHome;
+    QTemporaryDir folder;
 };
 
 }  // namespace chomper::testing

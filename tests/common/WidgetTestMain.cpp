@@ -5,13 +5,15 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  QTemporaryDir configHome;
-  if (!configHome.isValid()) return 1;
-  setenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit().constData(), 1);
-  QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    QTemporaryDir configHome;
+    if (!configHome.isValid())
+        return 1;
+    setenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit().constData(), 1);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
 }

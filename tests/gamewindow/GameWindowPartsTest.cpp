@@ -3,13 +3,13 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
-#include "tests/common/QStringPrinter.h"
-#include "graphics/SharpImage.h"
 #include "gamewindow/ClientView.h"
 #include "gamewindow/ClockSeededRandom.h"
 #include "gamewindow/HeldKeys.h"
 #include "gamewindow/StatusCaption.h"
 #include "gamewindow/VirtualKeys.h"
+#include "graphics/SharpImage.h"
+#include "tests/common/QStringPrinter.h"
 
 namespace chomper {
 namespace {
@@ -23,13 +23,16 @@ TEST(StatusCaption, ShowsLivesLevelOfFiveAndScoreWithSeparators)
         int32_t lScore;
         const char* scoreText;
     } cases[] = {
-        {3, 1, 0, "0"}, {2, 3, 990, "990"}, {4, 5, 10000, "10,000"}, {1, 2, 1234567, "1,234,567"},
+        {3, 1, 0, "0"},
+        {2, 3, 990, "990"},
+        {4, 5, 10000, "10,000"},
+        {1, 2, 1234567, "1,234,567"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lScore);
         EXPECT_EQ(StatusCaption(c.iLives, c.iLevel, c.lScore),
-                  "Chomper-Valdoro " + gap + "Lives: " + QString::number(c.iLives) + gap + "Level " +
-                      QString::number(c.iLevel) + " of 5" + gap + "Score: " + c.scoreText);
+                  "Chomper-Valdoro " + gap + "Lives: " + QString::number(c.iLives) + gap + "Level "
+                      + QString::number(c.iLevel) + " of 5" + gap + "Score: " + c.scoreText);
     }
 }
 
@@ -39,9 +42,20 @@ TEST(VirtualKeys, QtKeysBecomeTheCodesOfTheGameCommands)
         int qtKey;
         int16_t vk;
     } cases[] = {
-        {Qt::Key_Left, 37}, {Qt::Key_Up, 38},    {Qt::Key_Right, 39}, {Qt::Key_Down, 40}, {Qt::Key_P, 80},
-        {Qt::Key_Pause, 19}, {Qt::Key_Escape, 27}, {Qt::Key_F1, 112},  {Qt::Key_F3, 114},  {Qt::Key_A, 65},
-        {Qt::Key_0, 48},    {Qt::Key_Return, 13}, {Qt::Key_Space, 32}, {Qt::Key_Eacute, 0},
+        {Qt::Key_Left, 37},
+        {Qt::Key_Up, 38},
+        {Qt::Key_Right, 39},
+        {Qt::Key_Down, 40},
+        {Qt::Key_P, 80},
+        {Qt::Key_Pause, 19},
+        {Qt::Key_Escape, 27},
+        {Qt::Key_F1, 112},
+        {Qt::Key_F3, 114},
+        {Qt::Key_A, 65},
+        {Qt::Key_0, 48},
+        {Qt::Key_Return, 13},
+        {Qt::Key_Space, 32},
+        {Qt::Key_Eacute, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.qtKey);
@@ -115,7 +129,8 @@ TEST(ClientView, ShowsTheSharpImageOfTheSurfaceAndEachPresentedChange)
         const double ratio = shown.devicePixelRatio();
         SharpImage sharp;
         sharp.Update(client, ratio, QRect());
-        ASSERT_EQ(shown.size(), QSize(SharpImage::DeviceLength(7, ratio), SharpImage::DeviceLength(4, ratio)));
+        ASSERT_EQ(shown.size(),
+                  QSize(SharpImage::DeviceLength(7, ratio), SharpImage::DeviceLength(4, ratio)));
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
                 SCOPED_TRACE(testing::Message() << "device pixel " << x << ", " << y << " at " << ratio);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/common/QStringPrinter.h"
 #include "gamewindow/ProgramOptions.h"
+#include "tests/common/QStringPrinter.h"
 
 namespace chomper {
 namespace {

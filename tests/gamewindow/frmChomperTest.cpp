@@ -2,29 +2,29 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
-#include <functional>
 #include <ctime>
-#include <sys/resource.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <vector>
 
+#include "gamewindow/frmChomper.h"
+#include "services/MessageBoxDialog.h"
 #include "tests/common/GameWindowDriving.h"
 #include "tests/common/ModalDialogs.h"
 #include "tests/common/QStringPrinter.h"
-#include "services/MessageBoxDialog.h"
-#include "gamewindow/frmChomper.h"
 
 inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
 inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << " x " << s.height(); }
@@ -116,7 +116,8 @@ TEST(OptionsPanel, OpensWithSoundOnSmallMazeAndTheHiddenValdoroGraphics)
     EXPECT_FALSE(Control<QRadioButton>(form, "optGraphics1")->isChecked());
     EXPECT_TRUE(Control<QRadioButton>(form, "optGraphics2")->isChecked());
     EXPECT_TRUE(Control<QRadioButton>(form, "optMazeSize0")->isChecked());
-    EXPECT_TRUE(Control<QRadioButton>(form, "optMazeSize1")->isEnabled()) << "a 1024-pixel screen offers Large";
+    EXPECT_TRUE(Control<QRadioButton>(form, "optMazeSize1")->isEnabled())
+        << "a 1024-pixel screen offers Large";
     EXPECT_TRUE(Control<QPushButton>(form, "pbOK")->isDefault());
     EXPECT_EQ(form->State().iFramesPerSec, 0);
     CloseAndDelete(form);
@@ -350,17 +351,20 @@ TEST(GameWindow, FramesRunWithoutEventsAndAPausedGameSleepsUntilOne)
     MainThreadUse paused{-1, -1};
     using namespace std::chrono_literals;
     TimedSteps steps({
-        {3300ms, [&] {  // past the 2 s start pause
+        {3300ms,
+         [&] {  // past the 2 s start pause
              bPlaying = form->windowTitle().startsWith("Chomper-Valdoro ");
              playFrom = MicrosecondsNow();
          }},
-        {1000ms, [&] {
+        {1000ms,
+         [&] {
              playTo = MicrosecondsNow();
              QTest::keyClick(window, Qt::Key_P);
              bPaused = form->State().bPaused;
          }},
         {200ms, [&] { pausedFrom = MainThreadUseNow(); }},  // the frame under way has ended
-        {500ms, [&] {
+        {500ms,
+         [&] {
              const MainThreadUse now = MainThreadUseNow();
              paused = {now.sleeps - pausedFrom.sleeps, now.cpuSeconds - pausedFrom.cpuSeconds};
              QTest::keyClick(window, Qt::Key_Escape);
@@ -439,8 +443,9 @@ TEST(TooNarrowScreen, ShowsHelpThenTooSmallAndNoGameWindow)
     ASSERT_EQ(titles.size(), 2u);
     EXPECT_EQ(titles[0], "Chomper-Valdoro");
     EXPECT_EQ(titles[1], "Too Small!");
-    EXPECT_EQ(tooSmallText, "Cannot run in resolutions under 800 x 640.\r\n\r\nBy the way, why are you running in "
-                            "anything less than a resolution of 800 x 640!?");
+    EXPECT_EQ(tooSmallText,
+              "Cannot run in resolutions under 800 x 640.\r\n\r\nBy the way, why are you running in "
+              "anything less than a resolution of 800 x 640!?");
     EXPECT_TRUE(bWarningIcon);
     EXPECT_FALSE(watch && watch->isVisible());
     EXPECT_TRUE(WaitUntilDeleted(watch, 5000));

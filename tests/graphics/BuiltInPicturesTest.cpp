@@ -4,22 +4,24 @@
 
 #include <string>
 
-#include "tests/graphics/TextPicture.h"
 #include "graphics/PictureSet.h"
 #include "graphics/SpriteGenerators.h"
 #include "graphics/TutorialPictures.h"
+#include "tests/graphics/TextPicture.h"
 
 namespace chomper {
 namespace {
 
 using test::Block;
 
-void ExpectSize(const Surface& s, int32_t width, int32_t height, const std::string& name) {
+void ExpectSize(const Surface& s, int32_t width, int32_t height, const std::string& name)
+{
     EXPECT_EQ(s.Width(), width) << name;
     EXPECT_EQ(s.Height(), height) << name;
 }
 
-TEST(BuiltInPictures, GameWindowPicturesLoadWithTheirSizes) {
+TEST(BuiltInPictures, GameWindowPicturesLoadWithTheirSizes)
+{
     const PictureSet p = PictureSet::Load();
     ExpectSize(p.pChomp[0], 32, 32, "pChomp0");
     ExpectSize(p.pChomp[1], 32, 32, "pChomp1");
@@ -27,8 +29,17 @@ TEST(BuiltInPictures, GameWindowPicturesLoadWithTheirSizes) {
     ExpectSize(p.pGhost[0], 128, 32, "pGhost0");
     ExpectSize(p.pGhostScared, 128, 32, "pGhostScared");
     ExpectSize(p.pWallTiles, 160, 32, "pWallTiles");
-    for (const Surface* tile : {&p.pWall, &p.pPellet, &p.pPowerUp, &p.pBlank, &p.pFang[0], &p.pFang[1],
-                                &p.pChompSub[0], &p.pChompSub[1], &p.pPelletSub, &p.pPowerUpSub, &p.Icon}) {
+    for (const Surface* tile : {&p.pWall,
+                                &p.pPellet,
+                                &p.pPowerUp,
+                                &p.pBlank,
+                                &p.pFang[0],
+                                &p.pFang[1],
+                                &p.pChompSub[0],
+                                &p.pChompSub[1],
+                                &p.pPelletSub,
+                                &p.pPowerUpSub,
+                                &p.Icon}) {
         ExpectSize(*tile, 32, 32, "a 32 x 32 picture");
     }
     for (const Surface& ghost : p.pGhostSub) {
@@ -41,7 +52,8 @@ TEST(BuiltInPictures, GameWindowPicturesLoadWithTheirSizes) {
     EXPECT_NE(p.pFang[0], p.pFang[1]);
 }
 
-TEST(BuiltInPictures, TutorialSharesTheGameWindowsGhostAndOpeningFrame) {
+TEST(BuiltInPictures, TutorialSharesTheGameWindowsGhostAndOpeningFrame)
+{
     const TutorialPictures t = TutorialPictures::Load();
     const PictureSet p = PictureSet::Load();
     ASSERT_EQ(t.pGhosts.size(), 1u);
@@ -58,7 +70,8 @@ TEST(BuiltInPictures, TutorialSharesTheGameWindowsGhostAndOpeningFrame) {
     }
 }
 
-TEST(BuiltInPictures, RecolouredGhostsDifferOnlyInTheirBodies) {
+TEST(BuiltInPictures, RecolouredGhostsDifferOnlyInTheirBodies)
+{
     PictureSet p = PictureSet::Load();
     const Surface base = p.pGhost[0];
     const COLORREF body = base.GetPixel(6, 6);
@@ -85,7 +98,8 @@ TEST(BuiltInPictures, RecolouredGhostsDifferOnlyInTheirBodies) {
     EXPECT_GT(bodyPixels, 4 * 4 * 100);
 }
 
-TEST(BuiltInPictures, AlternateSetScaredRowIsTheInvertedImage) {
+TEST(BuiltInPictures, AlternateSetScaredRowIsTheInvertedImage)
+{
     PictureSet p = PictureSet::Load();
     const std::array<Surface, 4> subs = p.pGhostSub;
     PrepareSprites(p, true, false);
@@ -106,7 +120,8 @@ TEST(BuiltInPictures, AlternateSetScaredRowIsTheInvertedImage) {
     }
 }
 
-TEST(BuiltInPictures, EvilHerosFirstFrameIsTheWideOpenFang) {
+TEST(BuiltInPictures, EvilHerosFirstFrameIsTheWideOpenFang)
+{
     PictureSet p = PictureSet::Load();
     const Surface wide = p.pFang[1];
     PrepareSprites(p, false, true);
@@ -119,7 +134,8 @@ TEST(BuiltInPictures, EvilHerosFirstFrameIsTheWideOpenFang) {
     }
 }
 
-TEST(BuiltInPictures, HerosEyeStaysAboveItsMouthWhenMirroredWest) {
+TEST(BuiltInPictures, HerosEyeStaysAboveItsMouthWhenMirroredWest)
+{
     PictureSet p = PictureSet::Load();
     PrepareSprites(p, false, false);
     const Surface& sheet = p.pChomp[0];

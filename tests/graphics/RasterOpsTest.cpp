@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "tests/graphics/TextPicture.h"
 #include "graphics/Surface.h"
+#include "tests/graphics/TextPicture.h"
 
 namespace chomper {
 namespace {
@@ -11,7 +11,8 @@ namespace {
 using test::Picture;
 using test::Text;
 
-TEST(RasterOps, EachCodeCombinesBitByBit) {
+TEST(RasterOps, EachCodeCombinesBitByBit)
+{
     const struct {
         const char* name;
         uint32_t rop;
@@ -34,7 +35,8 @@ TEST(RasterOps, EachCodeCombinesBitByBit) {
     }
 }
 
-TEST(RasterOps, UnknownCodeChangesNothing) {
+TEST(RasterOps, UnknownCodeChangesNothing)
+{
     Surface dest(1, 1, kRed);
     const Surface src(1, 1, kBlue);
     EXPECT_FALSE(BitBlt(dest, 0, 0, 1, 1, src, 0, 0, 0x00660046));
@@ -42,7 +44,8 @@ TEST(RasterOps, UnknownCodeChangesNothing) {
     EXPECT_EQ(dest.GetPixel(0, 0), kRed);
 }
 
-TEST(RasterOps, MaskedDrawingKeepsBackgroundWhereMaskIsWhite) {
+TEST(RasterOps, MaskedDrawingKeepsBackgroundWhereMaskIsWhite)
+{
     Surface map = Picture({"gggg", "gggg"});
     const Surface mask = Picture({"wkkw"});
     const Surface image = Picture({"krbk"});
@@ -51,7 +54,8 @@ TEST(RasterOps, MaskedDrawingKeepsBackgroundWhereMaskIsWhite) {
     EXPECT_EQ(Text(map), Text({"gggg", "grbg"}));
 }
 
-TEST(RasterOps, BitBltCopiesTheBlockAndClipsAtBothSurfaces) {
+TEST(RasterOps, BitBltCopiesTheBlockAndClipsAtBothSurfaces)
+{
     const Surface src = Picture({"rgb", "cmy"});
     Surface dest(4, 3, kBlack);
     BitBlt(dest, 2, 1, 3, 2, src, 0, 0, SRCCOPY);  // right column falls off the destination
@@ -61,7 +65,8 @@ TEST(RasterOps, BitBltCopiesTheBlockAndClipsAtBothSurfaces) {
     EXPECT_EQ(Text(off), Text({"kkk", "gbk"}));
 }
 
-TEST(RasterOps, BitBltOntoItselfReadsTheSourceFirst) {
+TEST(RasterOps, BitBltOntoItselfReadsTheSourceFirst)
+{
     Surface s = Picture({"rgbk"});
     BitBlt(s, 1, 0, 3, 1, s, 0, 0, SRCCOPY);
     EXPECT_EQ(Text(s), Text({"rrgb"}));
@@ -70,7 +75,8 @@ TEST(RasterOps, BitBltOntoItselfReadsTheSourceFirst) {
     EXPECT_EQ(Text(t), Text({"gbkk"}));
 }
 
-TEST(RasterOps, NegativeSourceWidthMirrorsAndNegativeHeightFlips) {
+TEST(RasterOps, NegativeSourceWidthMirrorsAndNegativeHeightFlips)
+{
     const Surface src = Picture({"rgbk", "cmye"});
     Surface mirrored(4, 2);
     StretchBlt(mirrored, 0, 0, 4, 2, src, 3, 0, -4, 2, SRCCOPY);
@@ -80,7 +86,8 @@ TEST(RasterOps, NegativeSourceWidthMirrorsAndNegativeHeightFlips) {
     EXPECT_EQ(Text(flipped), Text({"cmye", "rgbk"}));
 }
 
-TEST(RasterOps, InPlaceFlipAndMirrorReadTheWholeSourceFirst) {
+TEST(RasterOps, InPlaceFlipAndMirrorReadTheWholeSourceFirst)
+{
     // The last column of a sheet flipped over itself, as the hero's North column is made.
     Surface sheet = Picture({"kkrg", "kkbc", "kkym", "kkew"});
     StretchBlt(sheet, 2, 0, 2, 4, sheet, 2, 3, 2, -4, SRCCOPY);
@@ -90,13 +97,15 @@ TEST(RasterOps, InPlaceFlipAndMirrorReadTheWholeSourceFirst) {
     EXPECT_EQ(Text(row), Text({"mcbgr"}));
 }
 
-TEST(RasterOps, MirrorBetweenColumnsOfOneSheet) {
+TEST(RasterOps, MirrorBetweenColumnsOfOneSheet)
+{
     Surface sheet = Picture({"rgwwww", "bkwwww"});
     StretchBlt(sheet, 4, 0, 2, 2, sheet, 1, 0, -2, 2, SRCCOPY);
     EXPECT_EQ(Text(sheet), Text({"rgwwgr", "bkwwkb"}));
 }
 
-Surface Numbered(int32_t width, int32_t height) {
+Surface Numbered(int32_t width, int32_t height)
+{
     Surface s(width, height);
     for (int32_t y = 0; y < height; ++y) {
         for (int32_t x = 0; x < width; ++x) {
@@ -106,7 +115,8 @@ Surface Numbered(int32_t width, int32_t height) {
     return s;
 }
 
-TEST(RasterOps, EnlargingTwiceRepeatsEveryPixelTwice) {
+TEST(RasterOps, EnlargingTwiceRepeatsEveryPixelTwice)
+{
     const Surface src = Numbered(32, 32);
     Surface dest(64, 64);
     StretchBlt(dest, 0, 0, 64, 64, src, 0, 0, 32, 32, SRCCOPY);
@@ -117,7 +127,8 @@ TEST(RasterOps, EnlargingTwiceRepeatsEveryPixelTwice) {
     }
 }
 
-TEST(RasterOps, ShrinkingDropsPixelsEvenly) {
+TEST(RasterOps, ShrinkingDropsPixelsEvenly)
+{
     const Surface src = Numbered(32, 32);
     Surface dest(24, 24, kBlack);
     StretchBlt(dest, 0, 0, 24, 24, src, 0, 0, 32, 32, SRCCOPY);
@@ -143,7 +154,8 @@ TEST(RasterOps, ShrinkingDropsPixelsEvenly) {
     }
 }
 
-TEST(RasterOps, StretchedCopyClipsAtTheDestination) {
+TEST(RasterOps, StretchedCopyClipsAtTheDestination)
+{
     const Surface src = Picture({"rg", "bc"});
     Surface dest(3, 3, kBlack);
     StretchBlt(dest, 1, 1, 4, 4, src, 0, 0, 2, 2, SRCCOPY);

@@ -8,10 +8,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "tests/graphics/TextPicture.h"
 #include "graphics/PictureSet.h"
 #include "graphics/ProgramIcon.h"
 #include "graphics/SurfaceImage.h"
+#include "tests/graphics/TextPicture.h"
 
 namespace chomper {
 namespace {
@@ -21,7 +21,8 @@ struct ToolRun {
     QString stderrText;
 };
 
-ToolRun RenderTool(const QStringList& args) {
+ToolRun RenderTool(const QStringList& args)
+{
     QProcess process;
     process.start(QStringLiteral(CHOMPER_RENDER_PATH), args);
     process.waitForFinished(60000);
@@ -31,7 +32,8 @@ ToolRun RenderTool(const QStringList& args) {
 
 Surface Png(const QString& path) { return SurfaceFromImage(QImage(path)); }
 
-TEST(RenderTool, BadArgumentsSayWhatIsWrongThenGiveTheUsageLineAndExitCodeTwo) {
+TEST(RenderTool, BadArgumentsSayWhatIsWrongThenGiveTheUsageLineAndExitCodeTwo)
+{
     const struct {
         QStringList args;
         const char* problem;
@@ -64,15 +66,16 @@ TEST(RenderTool, BadArgumentsSayWhatIsWrongThenGiveTheUsageLineAndExitCodeTwo) {
     }
 }
 
-TEST(RenderTool, PicturesAreWrittenUnderTheirNames) {
+TEST(RenderTool, PicturesAreWrittenUnderTheirNames)
+{
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_EQ(RenderTool({"--pictures", dir.path()}).exitCode, 0);
     const QDir out(dir.path());
-    QStringList game{"pChomp0", "pChomp1", "pGhost0", "pGhostScared", "pWallTiles", "pWall",
-                     "pPellet", "pPowerUp", "pBlank", "pFang0", "pFang1", "pChompSub0", "pChompSub1",
-                     "pGhostSub0", "pGhostSub1", "pGhostSub2", "pGhostSub3", "pPelletSub",
-                     "pPowerUpSub", "Icon"};
+    QStringList game{"pChomp0",    "pChomp1",    "pGhost0",    "pGhostScared", "pWallTiles",
+                     "pWall",      "pPellet",    "pPowerUp",   "pBlank",       "pFang0",
+                     "pFang1",     "pChompSub0", "pChompSub1", "pGhostSub0",   "pGhostSub1",
+                     "pGhostSub2", "pGhostSub3", "pPelletSub", "pPowerUpSub",  "Icon"};
     QStringList tutor{"pNormal", "pMask", "pFang", "pBackgrnd", "pMap", "pChomp0", "pChomp1", "pGhosts0"};
     for (int i = 0; i < 16; ++i) {
         tutor << QString("picDummy%1").arg(i);
@@ -93,7 +96,8 @@ TEST(RenderTool, PicturesAreWrittenUnderTheirNames) {
     EXPECT_EQ(Png(dir.filePath("frmTutor/picDummy15.png")).Width(), 32);
 }
 
-TEST(RenderTool, IconsAreWrittenAtEveryDrawnSizeWithTransparentCorners) {
+TEST(RenderTool, IconsAreWrittenAtEveryDrawnSizeWithTransparentCorners)
+{
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_EQ(RenderTool({"--icons", dir.path()}).exitCode, 0);
@@ -114,7 +118,8 @@ TEST(RenderTool, IconsAreWrittenAtEveryDrawnSizeWithTransparentCorners) {
     EXPECT_EQ(QDir(dir.path()).entryList({"*.png"}, QDir::Files, QDir::Name), expected);
 }
 
-TEST(RenderTool, SheetsAndWallTilesAfterPrepareSprites) {
+TEST(RenderTool, SheetsAndWallTilesAfterPrepareSprites)
+{
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_EQ(RenderTool({"--sheets", dir.path(), "--graphics", "normal"}).exitCode, 0);
@@ -124,11 +129,13 @@ TEST(RenderTool, SheetsAndWallTilesAfterPrepareSprites) {
     const PictureSet p = PictureSet::Load();
     for (int32_t k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(Png(dir.filePath(QString("wall%1.png").arg(k))), test::Block(p.pWallTiles, 32 * k - 32, 0, 32, 32));
+        EXPECT_EQ(Png(dir.filePath(QString("wall%1.png").arg(k))),
+                  test::Block(p.pWallTiles, 32 * k - 32, 0, 32, 32));
     }
 }
 
-TEST(RenderTool, SceneIsTheMazeOfTheChosenSizeWithTheLevelsWall) {
+TEST(RenderTool, SceneIsTheMazeOfTheChosenSizeWithTheLevelsWall)
+{
     const struct {
         QStringList args;
         QSize size;
@@ -151,7 +158,8 @@ TEST(RenderTool, SceneIsTheMazeOfTheChosenSizeWithTheLevelsWall) {
     }
 }
 
-TEST(RenderTool, UnwritableTargetFailsWithAMessage) {
+TEST(RenderTool, UnwritableTargetFailsWithAMessage)
+{
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const ToolRun run = RenderTool({"--scene", dir.filePath("no/such/folder/scene.png")});

@@ -16,7 +16,8 @@ using test::ColorOf;
 using test::Text;
 
 // Tiles in plain colours: wall red, pellet green, empty grey, power pellet cyan.
-PictureSet Tiles() {
+PictureSet Tiles()
+{
     PictureSet p;
     p.pWall = Surface(32, 32, kRed);
     p.pPellet = Surface(32, 32, kGreen);
@@ -26,7 +27,8 @@ PictureSet Tiles() {
 }
 
 // A maze written as text: "X" wall, "." pellet, " " empty, "P" power pellet, any digit that kind.
-GameState Maze(std::initializer_list<const char*> rows) {
+GameState Maze(std::initializer_list<const char*> rows)
+{
     GameState state;
     state.iMazeRows = static_cast<int16_t>(rows.size());
     state.iMazeCols = static_cast<int16_t>(std::string(*rows.begin()).size());
@@ -35,8 +37,11 @@ GameState Maze(std::initializer_list<const char*> rows) {
     for (const std::string line : rows) {
         for (int32_t col = 1; col <= state.iMazeCols; ++col) {
             const char c = line[static_cast<size_t>(col - 1)];
-            state.Grid(col, row).lKind = c == 'X' ? Wall : c == '.' ? Pellet : c == ' ' ? Empty
-                                       : c == 'P' ? PowerPellet : c - '0';
+            state.Grid(col, row).lKind = c == 'X'   ? Wall
+                                         : c == '.' ? Pellet
+                                         : c == ' ' ? Empty
+                                         : c == 'P' ? PowerPellet
+                                                    : c - '0';
         }
         ++row;
     }
@@ -44,7 +49,8 @@ GameState Maze(std::initializer_list<const char*> rows) {
 }
 
 // The client area cell by cell: each cell's colour when the whole cell has it, else '?'.
-std::string Cells(const Surface& client) {
+std::string Cells(const Surface& client)
+{
     Surface cells(client.Width() / 32, client.Height() / 32);
     for (int32_t r = 0; r < cells.Height(); ++r) {
         for (int32_t c = 0; c < cells.Width(); ++c) {
@@ -56,7 +62,8 @@ std::string Cells(const Surface& client) {
     return Text(cells);
 }
 
-TEST(Renderer, DrawMazeClearsEverythingToBlackThenDrawsEachCellByKind) {
+TEST(Renderer, DrawMazeClearsEverythingToBlackThenDrawsEachCellByKind)
+{
     const PictureSet pictures = Tiles();
     Surface client(5 * 32, 3 * 32, kMagenta);
     Renderer renderer(pictures, client);
@@ -65,7 +72,8 @@ TEST(Renderer, DrawMazeClearsEverythingToBlackThenDrawsEachCellByKind) {
     EXPECT_EQ(Cells(client), Text({"rgckk", "rekkk", "kkkkk"}));
 }
 
-TEST(Renderer, CellOfUnknownKindKeepsWhatWasThere) {
+TEST(Renderer, CellOfUnknownKindKeepsWhatWasThere)
+{
     const PictureSet pictures = Tiles();
     Surface client(3 * 32, 32, kMagenta);
     Renderer renderer(pictures, client);
@@ -76,7 +84,8 @@ TEST(Renderer, CellOfUnknownKindKeepsWhatWasThere) {
     EXPECT_EQ(Cells(client), Text({"rmg"}));
 }
 
-TEST(Renderer, EraseActorRedrawsTheCellAtTheLeadingEdgeAndTheOneBehind) {
+TEST(Renderer, EraseActorRedrawsTheCellAtTheLeadingEdgeAndTheOneBehind)
+{
     const struct {
         const char* name;
         int32_t lX, lY, lHeading;
@@ -125,7 +134,8 @@ TEST(Renderer, EraseActorRedrawsTheCellAtTheLeadingEdgeAndTheOneBehind) {
 
 // A sheet whose sprites fill the middle 16 x 16 of each cell: image row `image`, scared row
 // `scared`, one colour per heading (the colour shifted left by the heading, so headings differ).
-Surface Sheet(COLORREF image, COLORREF scared) {
+Surface Sheet(COLORREF image, COLORREF scared)
+{
     Surface sheet(128, 96, kBlack);
     for (int32_t h = 0; h < 4; ++h) {
         const int32_t x = 32 * h;
@@ -137,15 +147,19 @@ Surface Sheet(COLORREF image, COLORREF scared) {
     return sheet;
 }
 
-PictureSet Sprites() {
+PictureSet Sprites()
+{
     PictureSet p = Tiles();
     p.pChomp = {Block(Sheet(0x00FFFF, 0), 0, 0, 128, 64), Block(Sheet(0x00F0F0, 0), 0, 0, 128, 64)};
-    p.pGhost = {Sheet(0xFF0000, 0x880000), Sheet(0x00FF00, 0x008800), Sheet(0x0000FF, 0x000088),
+    p.pGhost = {Sheet(0xFF0000, 0x880000),
+                Sheet(0x00FF00, 0x008800),
+                Sheet(0x0000FF, 0x000088),
                 Sheet(0xFF00FF, 0x880088)};
     return p;
 }
 
-TEST(Renderer, SpriteIsDrawnThroughItsMaskFromTheHeadingsColumn) {
+TEST(Renderer, SpriteIsDrawnThroughItsMaskFromTheHeadingsColumn)
+{
     const PictureSet pictures = Sprites();
     Surface client(96, 64, kGreen);
     Renderer renderer(pictures, client);
@@ -161,7 +175,8 @@ TEST(Renderer, SpriteIsDrawnThroughItsMaskFromTheHeadingsColumn) {
     EXPECT_EQ(client.GetPixel(40 + 24, 8 + 24), kGreen);
 }
 
-TEST(Renderer, HeroSheetFollowsTheFrameAndDrawingLeavesTheFrameAlone) {
+TEST(Renderer, HeroSheetFollowsTheFrameAndDrawingLeavesTheFrameAlone)
+{
     const PictureSet pictures = Sprites();
     for (int16_t frame : {0, 1}) {
         SCOPED_TRACE(frame);
@@ -177,7 +192,8 @@ TEST(Renderer, HeroSheetFollowsTheFrameAndDrawingLeavesTheFrameAlone) {
     }
 }
 
-TEST(Renderer, ScaredGhostUsesTheScaredRowExceptDuringTheBlink) {
+TEST(Renderer, ScaredGhostUsesTheScaredRowExceptDuringTheBlink)
+{
     const struct {
         bool bScared, bBlink;
         COLORREF expected;
@@ -202,7 +218,8 @@ TEST(Renderer, ScaredGhostUsesTheScaredRowExceptDuringTheBlink) {
     }
 }
 
-TEST(Renderer, LaterSpritesStackOnTopWithoutMixingColours) {
+TEST(Renderer, LaterSpritesStackOnTopWithoutMixingColours)
+{
     const PictureSet pictures = Sprites();
     Surface client(64, 64, kBlack);
     Renderer renderer(pictures, client);

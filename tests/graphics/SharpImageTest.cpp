@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tests/graphics/TextPicture.h"
 #include "graphics/SurfaceImage.h"
+#include "tests/graphics/TextPicture.h"
 
 namespace chomper {
 namespace {
@@ -26,7 +26,8 @@ TEST(SharpImage, WholeRatiosRepeatEveryPixelExactly)
         EXPECT_EQ(sharp.Image().devicePixelRatio(), ratio);
         for (int y = 0; y < sharp.Image().height(); ++y)
             for (int x = 0; x < sharp.Image().width(); ++x)
-                ASSERT_EQ(Shown(sharp, x, y), RgbFromColor(art.GetPixel(x / ratio, y / ratio))) << x << ", " << y;
+                ASSERT_EQ(Shown(sharp, x, y), RgbFromColor(art.GetPixel(x / ratio, y / ratio)))
+                    << x << ", " << y;
     }
 }
 
@@ -55,7 +56,9 @@ TEST(SharpImage, FractionalRatiosBlendOnlyAcrossTheEdgesOfArtPixels)
                     continue;
                 }
                 for (const int shift : {16, 8, 0}) {
-                    const auto channel = [shift](QRgb rgb) { return static_cast<int>((rgb >> shift) & 0xFF); };
+                    const auto channel = [shift](QRgb rgb) {
+                        return static_cast<int>((rgb >> shift) & 0xFF);
+                    };
                     int low = 255;
                     int high = 0;
                     for (int ay = top; ay <= bottom; ++ay)
@@ -105,7 +108,8 @@ TEST(SharpImage, UpdatesOnlyTheAreaDrawnUntilSizeOrRatioChanges)
                     ASSERT_EQ(Shown(sharp, x, y), Shown(fresh, x, y)) << x << ", " << y;
                 }
             }
-        EXPECT_EQ(Shown(sharp, static_cast<int>(2 * ratio), static_cast<int>(2 * ratio)), RgbFromColor(kBlue));
+        EXPECT_EQ(Shown(sharp, static_cast<int>(2 * ratio), static_cast<int>(2 * ratio)),
+                  RgbFromColor(kBlue));
 
         // A new size converts everything again, whatever the area.
         client.SetSize(41, 30);
@@ -116,8 +120,9 @@ TEST(SharpImage, UpdatesOnlyTheAreaDrawnUntilSizeOrRatioChanges)
         client.SetPixel(3, 3, kRed);
         sharp.Update(client, ratio + 0.25, QRect());
         EXPECT_EQ(sharp.Image().devicePixelRatio(), ratio + 0.25);
-        EXPECT_EQ(Shown(sharp, static_cast<int>(3.5 * (ratio + 0.25)), static_cast<int>(3.5 * (ratio + 0.25))),
-                  RgbFromColor(kRed));
+        EXPECT_EQ(
+            Shown(sharp, static_cast<int>(3.5 * (ratio + 0.25)), static_cast<int>(3.5 * (ratio + 0.25))),
+            RgbFromColor(kRed));
     }
 }
 

@@ -14,7 +14,8 @@ using test::Draw;
 using test::Text;
 
 // A hero picture in which every pixel has its own colour, on a white strip.
-Surface NumberedHero() {
+Surface NumberedHero()
+{
     Surface hero(32, 32);
     for (int32_t y = 0; y < 32; ++y) {
         for (int32_t x = 4; x < 32; ++x) {
@@ -24,7 +25,8 @@ Surface NumberedHero() {
     return hero;
 }
 
-TEST(CreateChomperFrames, TurnsAndMirrorsEastIntoTheOtherHeadings) {
+TEST(CreateChomperFrames, TurnsAndMirrorsEastIntoTheOtherHeadings)
+{
     const Surface east = NumberedHero();
     Surface sheet = east;
     CreateChomperFrames(sheet, GeneratorFlavour::Tutorial);
@@ -34,37 +36,40 @@ TEST(CreateChomperFrames, TurnsAndMirrorsEastIntoTheOtherHeadings) {
         for (int32_t x = 0; x < 32; ++x) {
             const COLORREF c = east.GetPixel(x, y);
             SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
-            ASSERT_EQ(sheet.GetPixel(x, y), c);                // East as drawn
-            ASSERT_EQ(sheet.GetPixel(32 + 31 - y, x), c);      // South: quarter turn clockwise
-            ASSERT_EQ(sheet.GetPixel(64 + 31 - x, y), c);      // West: mirrored, top stays top
-            ASSERT_EQ(sheet.GetPixel(96 + y, 31 - x), c);      // North: quarter turn anticlockwise
+            ASSERT_EQ(sheet.GetPixel(x, y), c);            // East as drawn
+            ASSERT_EQ(sheet.GetPixel(32 + 31 - y, x), c);  // South: quarter turn clockwise
+            ASSERT_EQ(sheet.GetPixel(64 + 31 - x, y), c);  // West: mirrored, top stays top
+            ASSERT_EQ(sheet.GetPixel(96 + y, 31 - x), c);  // North: quarter turn anticlockwise
         }
     }
 }
 
-TEST(CreateChomperFrames, EyeAboveTheMouthInEveryHeading) {
+TEST(CreateChomperFrames, EyeAboveTheMouthInEveryHeading)
+{
     Surface hero(32, 32);
-    Draw(hero, 14, 6, {"rr", "rr"});                  // the eye, above the middle
-    Draw(hero, 28, 16, {"kkkk"});                      // the mouth, at the right edge
+    Draw(hero, 14, 6, {"rr", "rr"});  // the eye, above the middle
+    Draw(hero, 28, 16, {"kkkk"});     // the mouth, at the right edge
     CreateChomperFrames(hero, GeneratorFlavour::Tutorial);
-    EXPECT_EQ(Text(Block(hero, 64 + 16, 6, 2, 2)), Text({"rr", "rr"}));    // West: eye on top
-    EXPECT_EQ(Text(Block(hero, 64, 16, 4, 1)), Text({"kkkk"}));            // mouth at the left
+    EXPECT_EQ(Text(Block(hero, 64 + 16, 6, 2, 2)), Text({"rr", "rr"}));           // West: eye on top
+    EXPECT_EQ(Text(Block(hero, 64, 16, 4, 1)), Text({"kkkk"}));                   // mouth at the left
     EXPECT_EQ(Text(Block(hero, 32 + 15, 28, 1, 4)), Text({"k", "k", "k", "k"}));  // South: bottom
     EXPECT_EQ(Text(Block(hero, 96 + 16, 0, 1, 4)), Text({"k", "k", "k", "k"}));   // North: top
-    EXPECT_EQ(Text(Block(hero, 96 + 6, 16, 2, 2)), Text({"rr", "rr"}));    // North: eye at its left
+    EXPECT_EQ(Text(Block(hero, 96 + 6, 16, 2, 2)), Text({"rr", "rr"}));           // North: eye at its left
 }
 
-TEST(CreateChomperFrames, GameFlavourAddsTheMasks) {
+TEST(CreateChomperFrames, GameFlavourAddsTheMasks)
+{
     Surface hero(32, 32);
     Draw(hero, 0, 1, {"wrk"});
     CreateChomperFrames(hero, GeneratorFlavour::Game);
     ASSERT_EQ(hero.Height(), 64);
     EXPECT_EQ(Text(Block(hero, 0, 0, 3, 2)), Text({"kkk", "krk"}));
     EXPECT_EQ(Text(Block(hero, 0, 32, 3, 2)), Text({"www", "wkk"}));
-    EXPECT_EQ(Text(Block(hero, 64, 1, 3, 1)), Text({"kkk"}));   // West's background blackened too
+    EXPECT_EQ(Text(Block(hero, 64, 1, 3, 1)), Text({"kkk"}));  // West's background blackened too
 }
 
-TEST(CreateMasks, KeyColourBecomesTransparentEvenInsideTheSprite) {
+TEST(CreateMasks, KeyColourBecomesTransparentEvenInsideTheSprite)
+{
     Surface sheet(128, 32);
     Draw(sheet, 1, 1, {"kkk", "kwk", "krk"});  // a pixel of the key colour inside the outline
     Draw(sheet, 126, 30, {"rr", "rk"});        // the last column is handled too
@@ -76,7 +81,8 @@ TEST(CreateMasks, KeyColourBecomesTransparentEvenInsideTheSprite) {
     EXPECT_EQ(Text(Block(sheet, 124, 60, 4, 4)), Text({"wwww", "wwww", "wwkk", "wwkk"}));
 }
 
-TEST(CreateMasks, KeyIsTheTopLeftPixelWhateverItsColour) {
+TEST(CreateMasks, KeyIsTheTopLeftPixelWhateverItsColour)
+{
     Surface sheet(128, 32, kYellow);
     Draw(sheet, 0, 1, {"ywr"});
     CreateMasks(sheet);
@@ -84,7 +90,8 @@ TEST(CreateMasks, KeyIsTheTopLeftPixelWhateverItsColour) {
     EXPECT_EQ(Text(Block(sheet, 0, 33, 3, 1)), Text({"wkk"}));
 }
 
-TEST(CreateNewGhost, ChangesOnlyTheBodyPixels) {
+TEST(CreateNewGhost, ChangesOnlyTheBodyPixels)
+{
     Surface base(128, 32, kYellow);
     Draw(base, 4, 4, {"kkkkk", "koook", "koook", "kwbwk", "kkkkk"});
     Draw(base, 100, 10, {"or", "ow"});
@@ -103,7 +110,8 @@ TEST(CreateNewGhost, ChangesOnlyTheBodyPixels) {
 }
 
 // An image row after CreateMasks: black background, the sprite in several colours.
-Surface MaskedGhost() {
+Surface MaskedGhost()
+{
     Surface ghost(128, 32, kYellow);
     Draw(ghost, 4, 4, {"kkkkk", "krrrk", "kweek", "kbobk"});
     Draw(ghost, 70, 20, {"rwk", "ybe"});
@@ -111,7 +119,8 @@ Surface MaskedGhost() {
     return ghost;
 }
 
-TEST(CreateScaredFrames, AlternateSetInvertsTheImageRowButBlackAndWhiteComeOutBlack) {
+TEST(CreateScaredFrames, AlternateSetInvertsTheImageRowButBlackAndWhiteComeOutBlack)
+{
     const Surface masked = MaskedGhost();
     Surface ghost = masked;
     CreateScaredFrames(ghost, true, Surface(128, 32, kBlue));
@@ -127,7 +136,8 @@ TEST(CreateScaredFrames, AlternateSetInvertsTheImageRowButBlackAndWhiteComeOutBl
     EXPECT_EQ(ghost.GetPixel(6, 64 + 6), 0x7F7F7Fu);  // grey inverted
 }
 
-TEST(CreateScaredFrames, NormalSetCopiesTheScaredPictureWithYellowBlackened) {
+TEST(CreateScaredFrames, NormalSetCopiesTheScaredPictureWithYellowBlackened)
+{
     Surface scared(128, 32, kYellow);
     Draw(scared, 4, 4, {"kbbbk", "bmbmb", "bwkwb", "ybyby"});
     const Surface masked = MaskedGhost();
@@ -142,14 +152,16 @@ TEST(CreateScaredFrames, NormalSetCopiesTheScaredPictureWithYellowBlackened) {
 
 // Each base picture carries its own marker colour at (10, 10), so a test can tell which
 // picture ended up in which box.
-Surface Hero(COLORREF background, COLORREF marker) {
+Surface Hero(COLORREF background, COLORREF marker)
+{
     Surface hero(32, 32, background);
     hero.SetPixel(10, 10, marker);
     hero.SetPixel(11, 10, kBlack);
     return hero;
 }
 
-Surface Ghost(COLORREF background, COLORREF body, COLORREF marker) {
+Surface Ghost(COLORREF background, COLORREF body, COLORREF marker)
+{
     Surface ghost(128, 32, background);
     for (int32_t cell = 0; cell < 4; ++cell) {
         BitBlt(ghost, 32 * cell + 4, 4, 8, 8, Surface(8, 8, body), 0, 0, SRCCOPY);
@@ -160,7 +172,8 @@ Surface Ghost(COLORREF background, COLORREF body, COLORREF marker) {
     return ghost;
 }
 
-PictureSet FixturePictures() {
+PictureSet FixturePictures()
+{
     PictureSet p;
     p.pChomp = {Hero(kWhite, 0x000001), Hero(kWhite, 0x000002)};
     p.pFang = {Hero(kBlue, 0x000003), Hero(kBlue, 0x000004)};
@@ -178,7 +191,8 @@ PictureSet FixturePictures() {
 }
 
 // What the image row shows of a base picture: its key colour blackened.
-Surface OnBlack(Surface picture) {
+Surface OnBlack(Surface picture)
+{
     const COLORREF key = picture.GetPixel(0, 0);
     for (int32_t y = 0; y < picture.Height(); ++y) {
         for (int32_t x = 0; x < picture.Width(); ++x) {
@@ -190,7 +204,8 @@ Surface OnBlack(Surface picture) {
     return picture;
 }
 
-TEST(PrepareSprites, BuildsEverySheetFromThePicturesTheOptionsChoose) {
+TEST(PrepareSprites, BuildsEverySheetFromThePicturesTheOptionsChoose)
+{
     const PictureSet base = FixturePictures();
     const struct {
         const char* name;
@@ -218,8 +233,7 @@ TEST(PrepareSprites, BuildsEverySheetFromThePicturesTheOptionsChoose) {
             SCOPED_TRACE(testing::Message() << "pGhost " << i);
             ASSERT_EQ(p.pGhost[i].Width(), 128);
             ASSERT_EQ(p.pGhost[i].Height(), 96);
-            const Surface expected =
-                c.bAlt ? base.pGhostSub[i] : CreateNewGhost(base.pGhost[0], bodies[i]);
+            const Surface expected = c.bAlt ? base.pGhostSub[i] : CreateNewGhost(base.pGhost[0], bodies[i]);
             EXPECT_EQ(Block(p.pGhost[i], 0, 0, 128, 32), OnBlack(expected));
             EXPECT_EQ(p.pGhost[i].GetPixel(6, 32 + 6), kBlack);  // the mask row is in place
             EXPECT_EQ(p.pGhost[i].GetPixel(0, 32), kWhite);
@@ -235,7 +249,8 @@ TEST(PrepareSprites, BuildsEverySheetFromThePicturesTheOptionsChoose) {
     }
 }
 
-TEST(PictureSet, WallTileOfTheLevel) {
+TEST(PictureSet, WallTileOfTheLevel)
+{
     PictureSet p;
     p.pWallTiles = Surface(160, 32);
     for (int32_t k = 1; k <= 5; ++k) {

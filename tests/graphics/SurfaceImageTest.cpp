@@ -12,7 +12,8 @@ namespace {
 using test::Picture;
 using test::Text;
 
-TEST(SurfaceImage, XpmDecodesToExactColours) {
+TEST(SurfaceImage, XpmDecodesToExactColours)
+{
     static const char* const xpm[] = {
         "3 2 4 1",
         "  c #FFFF00",  // RGB yellow
@@ -26,13 +27,15 @@ TEST(SurfaceImage, XpmDecodesToExactColours) {
     EXPECT_EQ(Text(SurfaceFromXpm(xpm)), Text({"ryb", "kyy"}));
 }
 
-TEST(SurfaceImage, DataThatDoesNotDecodeGivesAnEmptySurface) {
+TEST(SurfaceImage, DataThatDoesNotDecodeGivesAnEmptySurface)
+{
     static const char* const broken[] = {"not an xpm"};
     EXPECT_EQ(SurfaceFromXpm(broken).Width(), 0);
     EXPECT_EQ(SurfaceFromXpm(nullptr).Height(), 0);
 }
 
-TEST(SurfaceImage, ImageAndPngKeepEveryColour) {
+TEST(SurfaceImage, ImageAndPngKeepEveryColour)
+{
     Surface s = Picture({"rgbk", "cmyw"});
     s.SetPixel(3, 1, 0x123456);
     const QImage image = ImageFromSurface(s);

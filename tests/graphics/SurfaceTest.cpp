@@ -10,7 +10,8 @@ namespace {
 using test::Picture;
 using test::Text;
 
-TEST(Surface, GrowingKeepsPixelsInPlaceAndFillsNewAreaWhite) {
+TEST(Surface, GrowingKeepsPixelsInPlaceAndFillsNewAreaWhite)
+{
     Surface s = Picture({"rg", "bk"});
     s.SetWidth(4);
     EXPECT_EQ(Text(s), Text({"rgww", "bkww"}));
@@ -18,13 +19,15 @@ TEST(Surface, GrowingKeepsPixelsInPlaceAndFillsNewAreaWhite) {
     EXPECT_EQ(Text(s), Text({"rgww", "bkww", "wwww"}));
 }
 
-TEST(Surface, ShrinkingKeepsTheTopLeftPart) {
+TEST(Surface, ShrinkingKeepsTheTopLeftPart)
+{
     Surface s = Picture({"rgb", "kyc", "mwe"});
     s.SetSize(2, 1);
     EXPECT_EQ(Text(s), Text({"rg"}));
 }
 
-TEST(Surface, PixelAccessOutsideIsHarmless) {
+TEST(Surface, PixelAccessOutsideIsHarmless)
+{
     Surface s(2, 2, kBlack);
     for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {0, 2}}) {
         SCOPED_TRACE(testing::Message() << x << "," << y);

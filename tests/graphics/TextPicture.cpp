@@ -8,13 +8,22 @@ namespace chomper::test {
 namespace {
 
 constexpr std::array<std::pair<char, COLORREF>, 10> kPalette{{
-    {'k', kBlack}, {'w', kWhite}, {'r', kRed}, {'y', kYellow}, {'b', kBlue},
-    {'g', kGreen}, {'c', kCyan}, {'m', kMagenta}, {'e', 0x808080}, {'o', 0x0080FF},
+    {'k', kBlack},
+    {'w', kWhite},
+    {'r', kRed},
+    {'y', kYellow},
+    {'b', kBlue},
+    {'g', kGreen},
+    {'c', kCyan},
+    {'m', kMagenta},
+    {'e', 0x808080},
+    {'o', 0x0080FF},
 }};
 
 }  // namespace
 
-COLORREF ColorOf(char c) {
+COLORREF ColorOf(char c)
+{
     for (const auto& [name, color] : kPalette) {
         if (name == c) {
             return color;
@@ -23,7 +32,8 @@ COLORREF ColorOf(char c) {
     throw std::invalid_argument(std::string("no colour for '") + c + "'");
 }
 
-Surface Picture(std::initializer_list<const char*> rows) {
+Surface Picture(std::initializer_list<const char*> rows)
+{
     const int32_t height = static_cast<int32_t>(rows.size());
     const int32_t width = height == 0 ? 0 : static_cast<int32_t>(std::string(*rows.begin()).size());
     Surface surface(width, height);
@@ -41,7 +51,8 @@ Surface Picture(std::initializer_list<const char*> rows) {
     return surface;
 }
 
-std::string Text(const Surface& surface) {
+std::string Text(const Surface& surface)
+{
     std::string text;
     for (int32_t y = 0; y < surface.Height(); ++y) {
         if (y > 0) {
@@ -62,12 +73,14 @@ std::string Text(const Surface& surface) {
 
 std::string Text(std::initializer_list<const char*> rows) { return Text(Picture(rows)); }
 
-void Draw(Surface& onto, int32_t x, int32_t y, std::initializer_list<const char*> rows) {
+void Draw(Surface& onto, int32_t x, int32_t y, std::initializer_list<const char*> rows)
+{
     const Surface picture = Picture(rows);
     BitBlt(onto, x, y, picture.Width(), picture.Height(), picture, 0, 0, SRCCOPY);
 }
 
-Surface Block(const Surface& surface, int32_t x, int32_t y, int32_t w, int32_t h) {
+Surface Block(const Surface& surface, int32_t x, int32_t y, int32_t w, int32_t h)
+{
     Surface block(w, h);
     BitBlt(block, 0, 0, w, h, surface, x, y, SRCCOPY);
     return block;

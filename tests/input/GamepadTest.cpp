@@ -16,12 +16,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "tests/common/GameWindowDriving.h"
-#include "tests/common/QStringPrinter.h"
-#include "tests/input/VirtualPad.h"
 #include "input/GamepadMapping.h"
 #include "input/Gamepads.h"
 #include "services/MessageBoxDialog.h"
+#include "tests/common/GameWindowDriving.h"
+#include "tests/common/QStringPrinter.h"
+#include "tests/input/VirtualPad.h"
 
 namespace chomper {
 namespace {
@@ -72,7 +72,8 @@ TEST(GamepadMapping, ButtonsStandForTheKeysOfTheCommands)
         {SDL_CONTROLLER_BUTTON_DPAD_UP, false, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << SDL_GameControllerGetStringForButton(c.button) << " in box " << c.bInBox);
+        SCOPED_TRACE(::testing::Message()
+                     << SDL_GameControllerGetStringForButton(c.button) << " in box " << c.bInBox);
         EXPECT_EQ(KeyOfButton(c.button, c.bInBox), c.key);
     }
 }
@@ -122,35 +123,49 @@ TEST(Gamepads, SendTheKeysOfTheirButtonsAndDirectionsToTheFocusWindow)
         {"D-pad held and let go", 1, {dpadRight(true), dpadRight(false)}, {"+Right", "-Right"}},
         {"stick pushed and let go", 1, {stick(-30000, 2000), stick(0, 0)}, {"+Left", "-Left"}},
         {"stick inside the dead zone", 1, {stick(6000, -6000), stick(0, 0)}, {}},
-        {"stick turned from right to down", 1, {stick(30000, 0), stick(20000, 26000)}, {"+Right", "-Right", "+Down"}},
+        {"stick turned from right to down",
+         1,
+         {stick(30000, 0), stick(20000, 26000)},
+         {"+Right", "-Right", "+Down"}},
         {"D-pad and stick on one arrow: one press, one release",
          1,
          {dpadRight(true), stick(32767, 0), dpadRight(false), stick(0, 0)},
          {"+Right", "-Right"}},
         {"two D-pad buttons at once hold two arrows",
          1,
-         {button(0, SDL_CONTROLLER_BUTTON_DPAD_UP, true), button(0, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true),
-          button(0, SDL_CONTROLLER_BUTTON_DPAD_UP, false), button(0, SDL_CONTROLLER_BUTTON_DPAD_LEFT, false)},
+         {button(0, SDL_CONTROLLER_BUTTON_DPAD_UP, true),
+          button(0, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true),
+          button(0, SDL_CONTROLLER_BUTTON_DPAD_UP, false),
+          button(0, SDL_CONTROLLER_BUTTON_DPAD_LEFT, false)},
          {"+Up", "+Left", "-Up", "-Left"}},
         {"Start, Back and South",
          1,
-         {button(0, SDL_CONTROLLER_BUTTON_START, true), button(0, SDL_CONTROLLER_BUTTON_START, false),
-          button(0, SDL_CONTROLLER_BUTTON_BACK, true), button(0, SDL_CONTROLLER_BUTTON_BACK, false),
-          button(0, SDL_CONTROLLER_BUTTON_A, true), button(0, SDL_CONTROLLER_BUTTON_A, false)},
+         {button(0, SDL_CONTROLLER_BUTTON_START, true),
+          button(0, SDL_CONTROLLER_BUTTON_START, false),
+          button(0, SDL_CONTROLLER_BUTTON_BACK, true),
+          button(0, SDL_CONTROLLER_BUTTON_BACK, false),
+          button(0, SDL_CONTROLLER_BUTTON_A, true),
+          button(0, SDL_CONTROLLER_BUTTON_A, false)},
          {"+P", "-P", "+Esc", "-Esc", "+Return", "-Return"}},
         {"East and the other buttons outside a box",
          1,
-         {button(0, SDL_CONTROLLER_BUTTON_B, true), button(0, SDL_CONTROLLER_BUTTON_B, false),
-          button(0, SDL_CONTROLLER_BUTTON_Y, true), button(0, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true)},
+         {button(0, SDL_CONTROLLER_BUTTON_B, true),
+          button(0, SDL_CONTROLLER_BUTTON_B, false),
+          button(0, SDL_CONTROLLER_BUTTON_Y, true),
+          button(0, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true)},
          {}},
         {"unplugged while holding a direction and Start",
          1,
-         {dpadRight(true), button(0, SDL_CONTROLLER_BUTTON_START, true), [](Pads& pads) { pads[0]->Unplug(); }},
+         {dpadRight(true),
+          button(0, SDL_CONTROLLER_BUTTON_START, true),
+          [](Pads& pads) { pads[0]->Unplug(); }},
          {"+Right", "+P", "-P", "-Right"}},
         {"two pads on one arrow: released when both have let go",
          2,
-         {button(0, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true), button(1, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true),
-          button(0, SDL_CONTROLLER_BUTTON_DPAD_DOWN, false), button(1, SDL_CONTROLLER_BUTTON_DPAD_DOWN, false)},
+         {button(0, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true),
+          button(1, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true),
+          button(0, SDL_CONTROLLER_BUTTON_DPAD_DOWN, false),
+          button(1, SDL_CONTROLLER_BUTTON_DPAD_DOWN, false)},
          {"+Down", "-Down"}},
     };
     for (const auto& c : cases) {
@@ -276,9 +291,8 @@ TEST(GamepadGame, AHeldDirectionMovesTheHeroAsTheArrowKeyDoes)
             QTest::keyRelease(form->windowHandle(), Qt::Key_Left);
     });
     VirtualPad pad;
-    const RunResult byStick = RunLeftUntilStopped([&pad](frmChomper*, bool bDown) {
-        pad.Stick(bDown ? -32768 : 0, 0);
-    });
+    const RunResult byStick =
+        RunLeftUntilStopped([&pad](frmChomper*, bool bDown) { pad.Stick(bDown ? -32768 : 0, 0); });
     ASSERT_TRUE(byKey.bStopped);
     ASSERT_TRUE(byStick.bStopped);
     EXPECT_EQ(byStick.stop, byKey.stop);
@@ -378,7 +392,9 @@ TEST(GamepadGame, SouthIsOKAndEastCancelsInTheMessageBoxAndTheNameBox)
     } cases[] = {
         {"South in a message box", false, {SDL_CONTROLLER_BUTTON_A}, QDialog::Accepted},
         {"East in a message box", false, {SDL_CONTROLLER_BUTTON_B}, QDialog::Rejected},
-        {"Start, then South in the name box", true, {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_A},
+        {"Start, then South in the name box",
+         true,
+         {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_A},
          QDialog::Accepted},
         {"East in the name box", true, {SDL_CONTROLLER_BUTTON_B}, QDialog::Rejected},
     };
@@ -393,8 +409,8 @@ TEST(GamepadGame, SouthIsOKAndEastCancelsInTheMessageBoxAndTheNameBox)
             nameBox->setTextValue(QStringLiteral("Ada"));
             box.reset(nameBox);
         } else {
-            box = std::make_unique<MessageBoxDialog>(&owner, QStringLiteral("Game Over"), false,
-                                                     QStringLiteral("Chomper-Valdoro"));
+            box = std::make_unique<MessageBoxDialog>(
+                &owner, QStringLiteral("Game Over"), false, QStringLiteral("Chomper-Valdoro"));
         }
         QTimer::singleShot(0, [&] {
             ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
@@ -505,8 +521,8 @@ TEST(GamepadGame, APadPluggedInDuringAGameWorksFromTheNextFrame)
     EXPECT_EQ(padsBefore, 0);
     EXPECT_TRUE(bTurned);
     // An actor covers 8 pixels a frame: the pad was read at the first frame after it came.
-    EXPECT_LE((atTurn - atPlug).manhattanLength(), 8) << "from " << atPlug.x() << "," << atPlug.y() << " to "
-                                                        << atTurn.x() << "," << atTurn.y();
+    EXPECT_LE((atTurn - atPlug).manhattanLength(), 8)
+        << "from " << atPlug.x() << "," << atPlug.y() << " to " << atTurn.x() << "," << atTurn.y();
     EXPECT_EQ(gamepads.PadCount(), 1);
 }
 

@@ -12,13 +12,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "tools/replay/RecordingReplay.h"
-#include "tests/rules/ScriptedHost.h"
 #include "record/Recording.h"
 #include "record/RecordingHost.h"
 #include "record/RecordingWriter.h"
 #include "rules/GameResult.h"
 #include "rules/KeyCommand.h"
+#include "tests/rules/ScriptedHost.h"
+#include "tools/replay/RecordingReplay.h"
 
 namespace chomper::record {
 namespace {
@@ -112,11 +112,21 @@ Script WindowLikeScript()
     Script script;
     script.setup.lSeed = 5;
     script.setup.lStartTick = 4294960000u;  // across the wrap
-    script.setup.keys = {{2100, vk::Left, true},   {2900, vk::Left, false}, {2900, vk::Up, true},
-                         {3600, vk::Up, false},    {3600, vk::Right, true}, {4200, vk::P, true},
-                         {4201, vk::P, false},     {5000, vk::Pause, true}, {5001, vk::Pause, false},
-                         {5500, vk::Right, false}, {5500, vk::Down, true},  {6000, vk::F1, true},
-                         {6001, vk::F1, false},    {7000, vk::F3, true},    {7001, vk::F3, false},
+    script.setup.keys = {{2100, vk::Left, true},
+                         {2900, vk::Left, false},
+                         {2900, vk::Up, true},
+                         {3600, vk::Up, false},
+                         {3600, vk::Right, true},
+                         {4200, vk::P, true},
+                         {4201, vk::P, false},
+                         {5000, vk::Pause, true},
+                         {5001, vk::Pause, false},
+                         {5500, vk::Right, false},
+                         {5500, vk::Down, true},
+                         {6000, vk::F1, true},
+                         {6001, vk::F1, false},
+                         {7000, vk::F3, true},
+                         {7001, vk::F3, false},
                          {9000, vk::Down, false}};
     script.repaintsAt = {4500};
     script.minimised = {{7500, 8200}};
@@ -147,7 +157,8 @@ std::vector<std::string> Comparable(const std::vector<std::string>& lines)
     static const std::regex ms(R"("ms":\d+,)");
     std::vector<std::string> kept;
     for (const std::string& line : lines) {
-        const bool release = line.rfind("{\"ev\":\"keyevent\"", 0) == 0 && line.find("\"down\":false") != std::string::npos;
+        const bool release =
+            line.rfind("{\"ev\":\"keyevent\"", 0) == 0 && line.find("\"down\":false") != std::string::npos;
         if (!release && line.rfind("{\"ev\":\"end\"", 0) != 0) {
             kept.push_back(std::regex_replace(line, ms, ""));
         }
@@ -161,9 +172,9 @@ TEST(Recording, AGameRecordedOnAScriptedHostPlaysBackToTheSameTraceAndFooter)
     const RecordedGame recorded = RecordGame(folder.path, WindowLikeScript());
     ASSERT_FALSE(recorded.file.empty());
     EXPECT_EQ(recorded.file.parent_path(), folder.path);
-    EXPECT_TRUE(std::regex_match(recorded.file.filename().string(),
-                                 std::regex("game-\\d{8}-\\d{6}-\\d{3}-score-" + std::to_string(recorded.end.lScore) +
-                                            "\\.chrec")))
+    EXPECT_TRUE(std::regex_match(
+        recorded.file.filename().string(),
+        std::regex("game-\\d{8}-\\d{6}-\\d{3}-score-" + std::to_string(recorded.end.lScore) + "\\.chrec")))
         << recorded.file;
     ASSERT_TRUE(recorded.end.bQuit) << "the window's close ended the game";
 
@@ -175,8 +186,13 @@ TEST(Recording, AGameRecordedOnAScriptedHostPlaysBackToTheSameTraceAndFooter)
     EXPECT_FALSE(recording.start->bLargeMaze);
     EXPECT_EQ(recording.start->lStartTick, 4294960000u);
     ASSERT_TRUE(recording.end);
-    EXPECT_EQ(*recording.end, (RecordedEnd{"quit", recorded.end.iLevel, recorded.end.iLives, recorded.end.lScore,
-                                           recorded.frames, recording.end->lMs}));
+    EXPECT_EQ(*recording.end,
+              (RecordedEnd{"quit",
+                           recorded.end.iLevel,
+                           recorded.end.iLives,
+                           recorded.end.lScore,
+                           recorded.frames,
+                           recording.end->lMs}));
     EXPECT_GE(recording.end->lMs, 9500u);
 
     std::vector<std::string> played;
@@ -195,10 +211,11 @@ TEST(Recording, AGameRecordedOnAScriptedHostPlaysBackToTheSameTraceAndFooter)
     ASSERT_LT(withoutRepaints.items.size(), recording.items.size());
     EXPECT_EQ(Play(withoutRepaints).exitCode, 3);
     ASSERT_FALSE(played.empty());
-    EXPECT_EQ(played.back(), "{\"ev\":\"end\",\"ms\":" + std::to_string(recording.end->lMs) + ",\"result\":\"quit\",\"level\":" +
-                                 std::to_string(recorded.end.iLevel) + ",\"lives\":" +
-                                 std::to_string(recorded.end.iLives) + ",\"score\":" +
-                                 std::to_string(recorded.end.lScore) + "}");
+    EXPECT_EQ(played.back(),
+              "{\"ev\":\"end\",\"ms\":" + std::to_string(recording.end->lMs)
+                  + ",\"result\":\"quit\",\"level\":" + std::to_string(recorded.end.iLevel)
+                  + ",\"lives\":" + std::to_string(recorded.end.iLives)
+                  + ",\"score\":" + std::to_string(recorded.end.lScore) + "}");
 }
 
 TEST(Recording, AnAutopilotGameOnTheLargeMazeIsRecordedToItsLastLife)
@@ -320,21 +337,30 @@ TEST(Recording, DamagedFilesAreNamedForWhatIsWrongAndNeverPlayToTheEnd)
         {"a text file", "10 Up down\n20 Up up\n", "not a recording"},
         {"newer version", newer, "unknown recording version 2 (this program reads version 1)"},
         {"cut in the version", small.bytes.substr(0, 9), "truncated: the recording ends inside its header"},
-        {"cut after the version", small.bytes.substr(0, at[0]), "truncated: the recording ends inside its header"},
-        {"cut after the start", small.bytes.substr(0, at[1]),
+        {"cut after the version",
+         small.bytes.substr(0, at[0]),
+         "truncated: the recording ends inside its header"},
+        {"cut after the start",
+         small.bytes.substr(0, at[1]),
          "truncated: the recording ends after frame 0, without its footer"},
-        {"cut after chunk 1", small.bytes.substr(0, at[2]),
+        {"cut after chunk 1",
+         small.bytes.substr(0, at[2]),
          "truncated: the recording ends after frame 64, without its footer"},
-        {"cut after chunk 2", small.bytes.substr(0, at[3]),
+        {"cut after chunk 2",
+         small.bytes.substr(0, at[3]),
          "truncated: the recording ends after frame 128, without its footer"},
-        {"cut after the last chunk", small.bytes.substr(0, at[4]),
+        {"cut after the last chunk",
+         small.bytes.substr(0, at[4]),
          "truncated: the recording ends after frame " + std::to_string(frames) + ", without its footer"},
-        {"cut inside chunk 2", small.bytes.substr(0, (at[2] + at[3]) / 2),
+        {"cut inside chunk 2",
+         small.bytes.substr(0, (at[2] + at[3]) / 2),
          "truncated: the recording ends after frame 64, without its footer"},
         {"flipped section tag", Flipped(small.bytes, at[2]), "checksum failure in section 3"},
         {"flipped section length", Flipped(small.bytes, at[2] + 2), "checksum failure in section 3"},
         {"flipped chunk byte", Flipped(small.bytes, (at[2] + at[3]) / 2), "checksum failure in section 3"},
-        {"flipped footer byte", Flipped(small.bytes, small.bytes.size() - 6), "checksum failure in section 5"},
+        {"flipped footer byte",
+         Flipped(small.bytes, small.bytes.size() - 6),
+         "checksum failure in section 5"},
         {"a chunk left out", withoutChunk, "checksum failure: the footer does not match the file"},
     };
     for (const auto& c : cases) {
@@ -371,7 +397,8 @@ std::size_t ItemAfterFrame(const Recording& recording, uint32_t frame, Entry kin
     uint32_t frames = 0;
     for (std::size_t i = 0; i < recording.items.size(); ++i) {
         frames += recording.items[i].kind == Entry::Frame;
-        if (frames >= frame && recording.items[i].kind == kind && !(frames == frame && kind == Entry::Frame)) {
+        if (frames >= frame && recording.items[i].kind == kind
+            && !(frames == frame && kind == Entry::Frame)) {
             return i;
         }
     }
@@ -397,15 +424,21 @@ TEST(Recording, AGameThatGoesAnotherWayNamesTheFirstFrameThatDiffers)
         const Recording& recording;
         std::string message;
     } cases[] = {
-        {"a frame's digest", digest, "frame 40 differs from the recording: the game's state is not the recorded one"},
-        {"a key asked for", key,
+        {"a frame's digest",
+         digest,
+         "frame 40 differs from the recording: the game's state is not the recorded one"},
+        {"a key asked for",
+         key,
          "frame 31 differs from the recording: the game asked for key 38, the recording holds key 39"},
-        {"the footer's score", score,
-         "frame " + std::to_string(whole.lFrames) + " differs from the recording: the game ended quit at level " +
-             std::to_string(whole.end->iLevel) + " with " + std::to_string(whole.end->iLives) + " lives, score " +
-             std::to_string(whole.end->lScore) + ", " + std::to_string(whole.lFrames) + " frames, the footer says quit at level " +
-             std::to_string(whole.end->iLevel) + " with " + std::to_string(whole.end->iLives) + " lives, score " +
-             std::to_string(whole.end->lScore + 10) + ", " + std::to_string(whole.lFrames) + " frames"},
+        {"the footer's score",
+         score,
+         "frame " + std::to_string(whole.lFrames)
+             + " differs from the recording: the game ended quit at level "
+             + std::to_string(whole.end->iLevel) + " with " + std::to_string(whole.end->iLives)
+             + " lives, score " + std::to_string(whole.end->lScore) + ", " + std::to_string(whole.lFrames)
+             + " frames, the footer says quit at level " + std::to_string(whole.end->iLevel) + " with "
+             + std::to_string(whole.end->iLives) + " lives, score " + std::to_string(whole.end->lScore + 10)
+             + ", " + std::to_string(whole.lFrames) + " frames"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -428,7 +461,8 @@ BinaryRun RunBinary(const std::string& args)
     TempFolder folder;
     const std::string outFile = (folder.path / "out.txt").string();
     const std::string errFile = (folder.path / "err.txt").string();
-    const int status = std::system((std::string(CHOMPER_REPLAY_BINARY) + " " + args + " >" + outFile + " 2>" + errFile).c_str());
+    const int status = std::system(
+        (std::string(CHOMPER_REPLAY_BINARY) + " " + args + " >" + outFile + " 2>" + errFile).c_str());
     return {WEXITSTATUS(status), Slurp(outFile), Slurp(errFile)};
 }
 
@@ -439,14 +473,16 @@ TEST(RecordingBinary, PlaysARecordingAndSaysInOneLineWhatIsWrongWithABadOne)
     EXPECT_EQ(good.exitCode, 0) << good.err;
     EXPECT_EQ(good.err, "");
     const std::string last = good.out.substr(good.out.rfind("{\"ev\":"));
-    EXPECT_TRUE(std::regex_match(last, std::regex(R"(\{"ev":"end","ms":\d+,"result":"quit",.*\}\n)"))) << last;
+    EXPECT_TRUE(std::regex_match(last, std::regex(R"(\{"ev":"end","ms":\d+,"result":"quit",.*\}\n)")))
+        << last;
 
     const fs::path cut = small.folder.path / "cut.chrec";
     std::ofstream(cut, std::ios::binary) << small.bytes.substr(0, small.boundaries[3]);
     const BinaryRun truncated = RunBinary("--recording " + cut.string());
     EXPECT_EQ(truncated.exitCode, 2);
     EXPECT_EQ(truncated.err,
-              "chomper-replay: " + cut.string() + ": truncated: the recording ends after frame 128, without its footer\n");
+              "chomper-replay: " + cut.string()
+                  + ": truncated: the recording ends after frame 128, without its footer\n");
     EXPECT_NE(truncated.out.find("{\"ev\":\"end\""), std::string::npos) << "the frames there are were played";
 
     const BinaryRun folderGiven = RunBinary("--recording " + small.folder.path.string());
@@ -454,13 +490,15 @@ TEST(RecordingBinary, PlaysARecordingAndSaysInOneLineWhatIsWrongWithABadOne)
     EXPECT_EQ(folderGiven.err, "chomper-replay: " + small.folder.path.string() + ": cannot be read\n");
     const BinaryRun missing = RunBinary("--recording " + (small.folder.path / "none.chrec").string());
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_EQ(missing.err, "chomper-replay: " + (small.folder.path / "none.chrec").string() + ": cannot be read\n");
+    EXPECT_EQ(missing.err,
+              "chomper-replay: " + (small.folder.path / "none.chrec").string() + ": cannot be read\n");
     const BinaryRun device = RunBinary("--recording /dev/null");
     EXPECT_EQ(device.exitCode, 2);
     EXPECT_EQ(device.err, "chomper-replay: /dev/null: not a recording: the file is empty\n");
     const BinaryRun mixed = RunBinary("--recording x.chrec --seed 4");
     EXPECT_EQ(mixed.exitCode, 2);
-    EXPECT_EQ(mixed.err, "chomper-replay: --recording plays a recorded game as it was: --seed cannot go with it\n");
+    EXPECT_EQ(mixed.err,
+              "chomper-replay: --recording plays a recorded game as it was: --seed cannot go with it\n");
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 
-#include "tools/replay/Replay.h"
-#include "tests/rules/ScriptedHost.h"
 #include "rules/GameResult.h"
 #include "rules/Measures.h"
+#include "tests/rules/ScriptedHost.h"
+#include "tools/replay/Replay.h"
 
 namespace chomper::test {
 namespace {
@@ -55,7 +55,9 @@ bool IsEvent(const std::string& line, const std::string& ev)
 std::vector<std::string> EventsOf(const WholeGame& game, const std::string& ev)
 {
     std::vector<std::string> found;
-    std::copy_if(game.trace.begin(), game.trace.end(), std::back_inserter(found),
+    std::copy_if(game.trace.begin(),
+                 game.trace.end(),
+                 std::back_inserter(found),
                  [&](const std::string& line) { return IsEvent(line, ev); });
     return found;
 }
@@ -123,8 +125,9 @@ TEST(GameFlow, EscapeDuringTheStartPauseEndsTheGameWithoutAHighScoreCheck)
 TEST(GameFlow, ALostLifeRestartsTheLevelKeepingWhatWasEaten)
 {
     const WholeGame game = Play({});
-    const auto lost = std::find_if(game.statuses.begin(), game.statuses.end(),
-                                   [](const StatusShot& shot) { return shot.state.bLifeLost; });
+    const auto lost = std::find_if(game.statuses.begin(), game.statuses.end(), [](const StatusShot& shot) {
+        return shot.state.bLifeLost;
+    });
     ASSERT_NE(lost, game.statuses.end());
     const auto i = static_cast<size_t>(lost - game.statuses.begin());
     ASSERT_LT(i + 2, game.statuses.size());
@@ -133,8 +136,8 @@ TEST(GameFlow, ALostLifeRestartsTheLevelKeepingWhatWasEaten)
 
     EXPECT_EQ(caught.iLives, 2);
     EXPECT_EQ(EventsBetween(game, IndexOfStatus(game, i), "key"),
-              (std::vector<std::string>{R"({"ev":"pause")", R"({"ev":"status")", R"({"ev":"drawmaze"})",
-                                        R"({"ev":"pause")"}));
+              (std::vector<std::string>{
+                  R"({"ev":"pause")", R"({"ev":"status")", R"({"ev":"drawmaze"})", R"({"ev":"pause")"}));
     EXPECT_EQ(restart.iLevel, caught.iLevel);
     EXPECT_EQ(restart.iLives, 2);
     EXPECT_EQ(restart.lScore, caught.lScore);
@@ -149,11 +152,14 @@ TEST(GameFlow, ALostLifeRestartsTheLevelKeepingWhatWasEaten)
     }
     // One frame after the start: the hero a step from its start cell, each ghost a step from its
     // corner, the ranks as they were.
-    EXPECT_LE(AbsDiff(restart.Hero.lX, (restart.iHeroStartCol - 1) * W) + AbsDiff(restart.Hero.lY, (restart.iHeroStartRow - 1) * H), 8);
+    EXPECT_LE(AbsDiff(restart.Hero.lX, (restart.iHeroStartCol - 1) * W)
+                  + AbsDiff(restart.Hero.lY, (restart.iHeroStartRow - 1) * H),
+              8);
     const int32_t corners[4][2] = {{32, 32}, {704, 32}, {32, 512}, {704, 512}};
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(AbsDiff(restart.Ghosts[k].lX, corners[k][0]) + AbsDiff(restart.Ghosts[k].lY, corners[k][1]), 8);
+        EXPECT_EQ(AbsDiff(restart.Ghosts[k].lX, corners[k][0]) + AbsDiff(restart.Ghosts[k].lY, corners[k][1]),
+                  8);
         EXPECT_EQ(restart.Ghosts[k].iRank, caught.Ghosts[k].iRank);
         EXPECT_FALSE(restart.Ghosts[k].bScared);
     }
@@ -162,8 +168,9 @@ TEST(GameFlow, ALostLifeRestartsTheLevelKeepingWhatWasEaten)
 TEST(GameFlow, TheLevelEndsOneFullFrameAfterTheLastPelletThenTheNextBeginsFaster)
 {
     const WholeGame game = Play({});
-    const auto cleared = std::find_if(game.statuses.begin(), game.statuses.end(),
-                                      [](const StatusShot& shot) { return shot.state.bLevelCleared; });
+    const auto cleared = std::find_if(game.statuses.begin(), game.statuses.end(), [](const StatusShot& shot) {
+        return shot.state.bLevelCleared;
+    });
     ASSERT_NE(cleared, game.statuses.end());
     const auto c = static_cast<size_t>(cleared - game.statuses.begin());
     ASSERT_GT(c, 0u);
@@ -174,17 +181,23 @@ TEST(GameFlow, TheLevelEndsOneFullFrameAfterTheLastPelletThenTheNextBeginsFaster
 
     EXPECT_EQ(lastPellet.iPelletsEaten, lastPellet.iPelletTotal);
     EXPECT_FALSE(lastPellet.bLevelCleared);
-    EXPECT_NE(extraFrame.Hero.lX + extraFrame.Hero.lY * 10000, lastPellet.Hero.lX + lastPellet.Hero.lY * 10000);
+    EXPECT_NE(extraFrame.Hero.lX + extraFrame.Hero.lY * 10000,
+              lastPellet.Hero.lX + lastPellet.Hero.lY * 10000);
     EXPECT_EQ(game.statuses[c].lMs - game.statuses[c - 1].lMs, 71u);
     EXPECT_EQ(EventsBetween(game, IndexOfStatus(game, c), "key"),
-              (std::vector<std::string>{R"({"ev":"status")", R"({"ev":"maze")", R"({"ev":"wall")",
-                                        R"({"ev":"fit"})", R"({"ev":"drawmaze"})", R"({"ev":"pause")"}));
+              (std::vector<std::string>{R"({"ev":"status")",
+                                        R"({"ev":"maze")",
+                                        R"({"ev":"wall")",
+                                        R"({"ev":"fit"})",
+                                        R"({"ev":"drawmaze"})",
+                                        R"({"ev":"pause")"}));
     EXPECT_EQ(nextLevel.iLevel, 2);
     EXPECT_EQ(nextLevel.iFramesPerSec, 15);
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(nextLevel.Ghosts[k].iRank, extraFrame.Ghosts[k].iRank + 1);
     }
-    EXPECT_NE(std::find(game.trace.begin(), game.trace.end(), R"({"ev":"wall","level":2})"), game.trace.end());
+    EXPECT_NE(std::find(game.trace.begin(), game.trace.end(), R"({"ev":"wall","level":2})"),
+              game.trace.end());
 }
 
 TEST(GameFlow, AWonGameRunsFourteenToEighteenFramesPerSecondThenCongratulatesOnce)
@@ -196,7 +209,9 @@ TEST(GameFlow, AWonGameRunsFourteenToEighteenFramesPerSecondThenCongratulatesOnc
     ASSERT_EQ(ResultOf(game.end), "won") << "the autopilot no longer wins with this seed";
 
     const std::vector<std::string> tail(game.trace.end() - 3, game.trace.end());
-    EXPECT_EQ(tail[0], R"({"ev":"message","title":"Chomper-Valdoro","text":"Congratulations! You defeated Chomper-Valdoro!"})");
+    EXPECT_EQ(
+        tail[0],
+        R"({"ev":"message","title":"Chomper-Valdoro","text":"Congratulations! You defeated Chomper-Valdoro!"})");
     EXPECT_EQ(tail[1], "{\"ev\":\"highscore\",\"score\":" + std::to_string(game.end.lScore) + "}");
     EXPECT_EQ(tail[2], R"({"ev":"close"})");
     EXPECT_EQ(EventsOf(game, "highscore").size(), 1u);
@@ -218,8 +233,8 @@ TEST(GameFlow, AWonGameRunsFourteenToEighteenFramesPerSecondThenCongratulatesOnc
             }
         }
         ASSERT_FALSE(gaps.empty());
-        const auto commonest = std::max_element(gaps.begin(), gaps.end(),
-                                                [](const auto& a, const auto& b) { return a.second < b.second; });
+        const auto commonest = std::max_element(
+            gaps.begin(), gaps.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
         EXPECT_EQ(commonest->first, periods[level - 1]);
     }
 }
@@ -258,7 +273,8 @@ TEST(GameFlow, WithSoundOnEverySilentPauseIsASoundPlayedToItsEnd)
 TEST(GameFlow, APauseStopsTheFramesAndTheFirstFrameAfterItIsTimedFromItsEnd)
 {
     GameOptions options;
-    options.script = {{3000, vk::P, true}, {4000, vk::P, true}, {6000, vk::Pause, true}, {7000, vk::Escape, true}};
+    options.script = {
+        {3000, vk::P, true}, {4000, vk::P, true}, {6000, vk::Pause, true}, {7000, vk::Escape, true}};
     const WholeGame game = Play(options);
     std::vector<uint32_t> around;
     for (const StatusShot& shot : game.statuses) {
@@ -299,7 +315,8 @@ TEST(GameFlow, AfterALongStayMinimisedTheFirstFrameDoesNotWait)
 TEST(GameFlow, HelpAndScoreKeysAreHandledAndLeaveThePauseAsItWas)
 {
     GameOptions options;
-    options.script = {{3000, vk::P, true}, {3100, vk::F1, true}, {3200, vk::F3, true}, {3300, vk::Escape, true}};
+    options.script = {
+        {3000, vk::P, true}, {3100, vk::F1, true}, {3200, vk::F3, true}, {3300, vk::Escape, true}};
     const WholeGame game = Play(options);
     EXPECT_EQ(EventsOf(game, "help").size(), 1u);
     EXPECT_EQ(EventsOf(game, "scores").size(), 1u);

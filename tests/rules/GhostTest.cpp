@@ -300,7 +300,8 @@ TEST(Ghosts, EatingAGhostWithSoundOnPlaysItsSoundToTheEnd)
     s.Ghosts[0].lY = s.Hero.lY;
     s.Ghosts[0].bScared = true;
     rig.game.TestCollisions();
-    EXPECT_EQ(rig.host.Events("sound"), std::vector<std::string>{R"({"ev":"sound","file":"Data4.dat","wait":true})"});
+    EXPECT_EQ(rig.host.Events("sound"),
+              std::vector<std::string>{R"({"ev":"sound","file":"Data4.dat","wait":true})"});
     EXPECT_TRUE(rig.host.Events("pause").empty());
 }
 

@@ -61,8 +61,8 @@ TEST(Hero, TheReverseArrowTurnsBackInMidCellAtOnce)
 TEST(Hero, AWishWaitsForTheFirstCellWhereItsWayIsOpen)
 {
     // Down is tapped between cells of the top corridor; the first open way down is column 5.
-    const auto shots = PlayFrames(14, {2, 2, East, true},
-                                  {{BeforeFrame(2), vk::Down, true}, {BeforeFrame(3), vk::Down, false}});
+    const auto shots = PlayFrames(
+        14, {2, 2, East, true}, {{BeforeFrame(2), vk::Down, true}, {BeforeFrame(3), vk::Down, false}});
     ASSERT_EQ(shots.size(), 14u);
     for (int frame = 1; frame <= 12; ++frame) {
         SCOPED_TRACE(frame);
@@ -77,7 +77,8 @@ TEST(Hero, AWishWaitsForTheFirstCellWhereItsWayIsOpen)
 
 TEST(Hero, StopsAtAWallAndStartsOnlyAlongAnOpenWay)
 {
-    const auto shots = PlayFrames(10, {8, 2, East, true},
+    const auto shots = PlayFrames(10,
+                                  {8, 2, East, true},
                                   {{0, vk::Right, true},
                                    {BeforeFrame(7), vk::Right, false},
                                    {BeforeFrame(8), vk::Up, true},
@@ -235,8 +236,8 @@ TEST(Hero, ThePowerLastsOneHundredTwentyFramesAndBlinksAtTheEnd)
         const bool scared = frame <= 123;
         EXPECT_EQ(s.Ghosts[0].bScared, scared);
         const int timer = s.iPowerTimer;
-        const bool blink = (timer <= 40 && timer >= 36) || (timer <= 30 && timer >= 26) ||
-                           (timer <= 20 && timer >= 16) || (timer <= 10 && timer >= 6);
+        const bool blink = (timer <= 40 && timer >= 36) || (timer <= 30 && timer >= 26)
+                           || (timer <= 20 && timer >= 16) || (timer <= 10 && timer >= 6);
         EXPECT_EQ(s.bBlink, blink) << "timer " << timer;
     }
     EXPECT_EQ(power[123].state.iPowerTimer, 0);

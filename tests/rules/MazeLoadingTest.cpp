@@ -57,8 +57,8 @@ TEST(MazeLoading, BorderIsWallAndNeverAJunctionInnerCornersArePelletJunctions)
                 }
             }
         }
-        const int32_t corners[4][2] = {{2, 2}, {layout.cols - 1, 2}, {2, layout.rows - 1},
-                                       {layout.cols - 1, layout.rows - 1}};
+        const int32_t corners[4][2] = {
+            {2, 2}, {layout.cols - 1, 2}, {2, layout.rows - 1}, {layout.cols - 1, layout.rows - 1}};
         for (const auto& corner : corners) {
             SCOPED_TRACE(testing::Message() << "corner " << corner[0] << "," << corner[1]);
             EXPECT_EQ(grid(corner[0], corner[1]).lKind, Pellet);

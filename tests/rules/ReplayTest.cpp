@@ -9,9 +9,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "rules/Host.h"
 #include "tools/replay/Replay.h"
 #include "tools/replay/TraceWriter.h"
-#include "rules/Host.h"
 
 namespace chomper::replay {
 namespace {
@@ -19,8 +19,19 @@ namespace {
 TEST(ReplayOptions, ReadsEveryOptionAndNamesWhatIsWrong)
 {
     std::string error;
-    const auto options = ParseReplayOptions({"--seed", "4294967295", "--sound", "on", "--maze", "large", "--keys",
-                                             "k.txt", "--autopilot", "--start-tick", "4294960000", "--until-ms", "5"},
+    const auto options = ParseReplayOptions({"--seed",
+                                             "4294967295",
+                                             "--sound",
+                                             "on",
+                                             "--maze",
+                                             "large",
+                                             "--keys",
+                                             "k.txt",
+                                             "--autopilot",
+                                             "--start-tick",
+                                             "4294960000",
+                                             "--until-ms",
+                                             "5"},
                                             error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->lSeed, 4294967295u);
@@ -64,7 +75,8 @@ TEST(ReplayOptions, ReadsEveryOptionAndNamesWhatIsWrong)
 TEST(KeyScript, ReadsEventsSkippingBlankAndCommentLines)
 {
     std::string error;
-    const auto keys = ParseKeyScript("# start\n\n10 Up down\r\n  \n20 Up up\n20 F3 down\n#\n30 Pause down\n", error);
+    const auto keys =
+        ParseKeyScript("# start\n\n10 Up down\r\n  \n20 Up up\n20 F3 down\n#\n30 Pause down\n", error);
     ASSERT_TRUE(keys) << error;
     ASSERT_EQ(keys->size(), 4u);
     EXPECT_EQ((*keys)[0].lMs, 10u);
@@ -127,8 +139,10 @@ TEST(KeyScript, TheAutopilotDropsScriptedArrowsAndEscapeEndsEveryRun)
     ReplayOptions options;
     options.bAutopilot = true;
     options.lUntilMs = 100;
-    const std::vector<ScriptedKey> script = {
-        {10, chomper::vk::Left, true}, {20, chomper::vk::P, true}, {100, chomper::vk::P, true}, {101, chomper::vk::P, true}};
+    const std::vector<ScriptedKey> script = {{10, chomper::vk::Left, true},
+                                             {20, chomper::vk::P, true},
+                                             {100, chomper::vk::P, true},
+                                             {101, chomper::vk::P, true}};
     const auto keys = KeysToDeliver(options, script);
     ASSERT_EQ(keys.size(), 3u);
     EXPECT_EQ(keys[0].lMs, 20u);
@@ -143,8 +157,20 @@ TEST(TraceWriter, WritesCompactObjectsWithStringEscapes)
     {
         TraceWriter trace(out);
         trace.Line("message").Text("title", "A\tB").Text("text", "1\r\n\"2\"\\").End();
-        trace.Line("x").Int("n", -5).Open("o").Flag("f", true).Close().OpenList("l").Open("").Int("a", 1).Close()
-            .Open("").Int("a", 2).Close().CloseList().End();
+        trace.Line("x")
+            .Int("n", -5)
+            .Open("o")
+            .Flag("f", true)
+            .Close()
+            .OpenList("l")
+            .Open("")
+            .Int("a", 1)
+            .Close()
+            .Open("")
+            .Int("a", 2)
+            .Close()
+            .CloseList()
+            .End();
     }
     EXPECT_EQ(out.str(),
               "{\"ev\":\"message\",\"title\":\"A\\tB\",\"text\":\"1\\r\\n\\\"2\\\"\\\\\"}\n"
@@ -219,7 +245,8 @@ BinaryRun RunBinary(const std::string& args)
     std::filesystem::create_directories(dir);
     const std::string outFile = (dir / "out.txt").string();
     const std::string errFile = (dir / "err.txt").string();
-    const std::string command = std::string(CHOMPER_REPLAY_BINARY) + " " + args + " >" + outFile + " 2>" + errFile;
+    const std::string command =
+        std::string(CHOMPER_REPLAY_BINARY) + " " + args + " >" + outFile + " 2>" + errFile;
     const int status = std::system(command.c_str());
     const auto slurp = [](const std::string& path) {
         std::ifstream in(path);
@@ -258,7 +285,8 @@ TEST(ReplayBinary, BadOptionsAndFilesGiveOneLineAndExitCodeTwo)
         {"--keys /", "chomper-replay: cannot read the key file /\n"},
         {"--keys ''", "chomper-replay: cannot read the key file \n"},
         {"--keys " + script.string(),
-         "chomper-replay: " + script.string() + ":2: unknown key Jump (Up Down Left Right Escape P Pause F1 F3)\n"},
+         "chomper-replay: " + script.string()
+             + ":2: unknown key Jump (Up Down Left Right Escape P Pause F1 F3)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -279,7 +307,9 @@ TEST(ReplayBinary, AGigabyteOfNulBytesFailsOnItsFirstLineWithoutBeingHeldWhole)
     const BinaryRun run = RunBinary("--keys " + script.string());
     std::filesystem::remove(script);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err.rfind("chomper-replay: " + script.string() + ":1: line longer than 200 characters: \"", 0), 0u)
+    EXPECT_EQ(
+        run.err.rfind("chomper-replay: " + script.string() + ":1: line longer than 200 characters: \"", 0),
+        0u)
         << run.err.substr(0, 300);
     EXPECT_LT(run.err.size(), 300u);
     // The largest child so far, this test's shell and the tool among them.
@@ -290,8 +320,8 @@ TEST(ReplayBinary, AGigabyteOfNulBytesFailsOnItsFirstLineWithoutBeingHeldWhole)
 
 TEST(ReplayBinary, AnEmptyKeyScriptIsNoKeysAtAll)
 {
-    const std::filesystem::path script =
-        std::filesystem::temp_directory_path() / ("chomper-replay-empty-" + std::to_string(getpid()) + ".txt");
+    const std::filesystem::path script = std::filesystem::temp_directory_path()
+                                         / ("chomper-replay-empty-" + std::to_string(getpid()) + ".txt");
     std::ofstream{script};
     const BinaryRun run = RunBinary("--until-ms 3000 --keys " + script.string());
     EXPECT_EQ(run.exitCode, 0);

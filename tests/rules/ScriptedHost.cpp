@@ -22,8 +22,8 @@ std::vector<std::string> ScriptedHost::Events(const std::string& ev)
     std::vector<std::string> found;
     const std::string prefix = "{\"ev\":\"" + ev + "\"";
     for (const std::string& line : TraceLines()) {
-        if (line.compare(0, prefix.size(), prefix) == 0 &&
-            (line[prefix.size()] == ',' || line[prefix.size()] == '}')) {
+        if (line.compare(0, prefix.size(), prefix) == 0
+            && (line[prefix.size()] == ',' || line[prefix.size()] == '}')) {
             found.push_back(line);
         }
     }

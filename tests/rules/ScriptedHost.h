@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/replay/HeadlessHost.h"
 #include "rules/Game.h"
+#include "tools/replay/HeadlessHost.h"
 
 namespace chomper::test {
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "tests/rules/ScriptedHost.h"
 #include "rules/FrameTiming.h"
+#include "tests/rules/ScriptedHost.h"
 
 namespace chomper::test {
 namespace {

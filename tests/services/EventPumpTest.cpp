@@ -12,116 +12,126 @@ namespace {
 
 using namespace std::chrono_literals;
 
-double SecondsSince(TickClock::time_point start) { return std::chrono::duration<double>(TickClock::now() - start).count(); }
+double SecondsSince(TickClock::time_point start)
+{
+    return std::chrono::duration<double>(TickClock::now() - start).count();
+}
 
-double ThreadCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 // A single-shot timer of the test's own: it dies with the test, so it never fires into a later one.
 class Shot {
- public:
-  Shot(std::chrono::milliseconds after, std::function<void()> action) {
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, [this, action = std::move(action)] {
-      bFired = true;
-      action();
-    });
-    timer.start(after);
-  }
-  bool Fired() const { return bFired; }
+public:
+    Shot(std::chrono::milliseconds after, std::function<void()> action)
+    {
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, [this, action = std::move(action)] {
+            bFired = true;
+            action();
+        });
+        timer.start(after);
+    }
+    bool Fired() const { return bFired; }
 
- private:
-  QTimer timer;
-  bool bFired = false;
+private:
+    QTimer timer;
+    bool bFired = false;
 };
 
 // What earlier tests left pending would end a wait before its time.
-void RunWhatIsPending(EventPump& pump) {
-  for (int i = 0; i < 3; ++i) pump.RunPending();
+void RunWhatIsPending(EventPump& pump)
+{
+    for (int i = 0; i < 3; ++i)
+        pump.RunPending();
 }
 
-TEST(EventPump, WaitsUntilTheMomentWithoutSpinningAndNotAtAllForOneThatHasPassed) {
-  EventPump pump;
-  RunWhatIsPending(pump);
-  // A pump that never wakes ends here instead of hanging the test.
-  const Shot watchdog(3s, [] {});
-  const auto moment = TickClock::now() + 150ms;
-  const double cpuStart = ThreadCpuSeconds();
-  pump.RunUntil(moment);
-  const double late = -std::chrono::duration<double>(moment - TickClock::now()).count();
-  EXPECT_GE(late, 0.0) << "returned before the moment with nothing to run";
-  EXPECT_FALSE(watchdog.Fired()) << "slept past the moment until the next event";
-  EXPECT_LT(ThreadCpuSeconds() - cpuStart, 0.05) << "the wait spins";
-
-  for (const auto ago : {0ms, 10ms, 5000ms}) {
-    SCOPED_TRACE(ago.count());
-    const auto start = TickClock::now();
-    pump.RunUntil(start - ago);
-    EXPECT_LT(SecondsSince(start), 0.5);
-    EXPECT_FALSE(watchdog.Fired());
-  }
-}
-
-TEST(EventPump, AnEventEndsTheWaitAndRunsBeforeItReturns) {
-  const struct {
-    const char* name;
-    std::function<void(EventPump&)> wait;
-  } waits[] = {
-      {"until a moment far ahead", [](EventPump& pump) { pump.RunUntil(TickClock::now() + 30s); }},
-      {"when idle", [](EventPump& pump) { pump.RunWhenIdle(); }},
-  };
-  for (const auto& w : waits) {
-    SCOPED_TRACE(w.name);
+TEST(EventPump, WaitsUntilTheMomentWithoutSpinningAndNotAtAllForOneThatHasPassed)
+{
     EventPump pump;
     RunWhatIsPending(pump);
-    const Shot watchdog(5s, [] {});
-    const Shot event(100ms, [] {});
-    const auto start = TickClock::now();
-    w.wait(pump);
-    EXPECT_TRUE(event.Fired());
-    EXPECT_GE(SecondsSince(start), 0.09) << "returned before any event";
-    EXPECT_FALSE(watchdog.Fired());
-  }
+    // A pump that never wakes ends here instead of hanging the test.
+    const Shot watchdog(3s, [] {});
+    const auto moment = TickClock::now() + 150ms;
+    const double cpuStart = ThreadCpuSeconds();
+    pump.RunUntil(moment);
+    const double late = -std::chrono::duration<double>(moment - TickClock::now()).count();
+    EXPECT_GE(late, 0.0) << "returned before the moment with nothing to run";
+    EXPECT_FALSE(watchdog.Fired()) << "slept past the moment until the next event";
+    EXPECT_LT(ThreadCpuSeconds() - cpuStart, 0.05) << "the wait spins";
+
+    for (const auto ago : {0ms, 10ms, 5000ms}) {
+        SCOPED_TRACE(ago.count());
+        const auto start = TickClock::now();
+        pump.RunUntil(start - ago);
+        EXPECT_LT(SecondsSince(start), 0.5);
+        EXPECT_FALSE(watchdog.Fired());
+    }
+}
+
+TEST(EventPump, AnEventEndsTheWaitAndRunsBeforeItReturns)
+{
+    const struct {
+        const char* name;
+        std::function<void(EventPump&)> wait;
+    } waits[] = {
+        {"until a moment far ahead", [](EventPump& pump) { pump.RunUntil(TickClock::now() + 30s); }},
+        {"when idle", [](EventPump& pump) { pump.RunWhenIdle(); }},
+    };
+    for (const auto& w : waits) {
+        SCOPED_TRACE(w.name);
+        EventPump pump;
+        RunWhatIsPending(pump);
+        const Shot watchdog(5s, [] {});
+        const Shot event(100ms, [] {});
+        const auto start = TickClock::now();
+        w.wait(pump);
+        EXPECT_TRUE(event.Fired());
+        EXPECT_GE(SecondsSince(start), 0.09) << "returned before any event";
+        EXPECT_FALSE(watchdog.Fired());
+    }
 }
 
 // A wait cut short by an event, or outlived by a modal box's loop run from one of its handlers
 // (the moment passing inside that loop), must leave nothing behind that wakes the next wait.
-TEST(EventPump, AWaitCutShortOrOutlivedByANestedLoopLeavesNothingToWakeTheNext) {
-  const struct {
-    const char* name;
-    std::function<void()> handler;
-  } cases[] = {
-      {"an event before the moment", [] {}},
-      {"a nested loop past the moment",
-       [] {
-         QEventLoop modal;
-         QTimer::singleShot(150, &modal, &QEventLoop::quit);
-         modal.exec();
-       }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EventPump pump;
-    RunWhatIsPending(pump);
-    const double cpuStart = ThreadCpuSeconds();
-    {
-      const Shot handler(10ms, c.handler);
-      pump.RunUntil(TickClock::now() + 60ms);
-      EXPECT_TRUE(handler.Fired());
+TEST(EventPump, AWaitCutShortOrOutlivedByANestedLoopLeavesNothingToWakeTheNext)
+{
+    const struct {
+        const char* name;
+        std::function<void()> handler;
+    } cases[] = {
+        {"an event before the moment", [] {}},
+        {"a nested loop past the moment",
+         [] {
+             QEventLoop modal;
+             QTimer::singleShot(150, &modal, &QEventLoop::quit);
+             modal.exec();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventPump pump;
+        RunWhatIsPending(pump);
+        const double cpuStart = ThreadCpuSeconds();
+        {
+            const Shot handler(10ms, c.handler);
+            pump.RunUntil(TickClock::now() + 60ms);
+            EXPECT_TRUE(handler.Fired());
+        }
+        // A loop that quits leaves a wake-up of its own behind; that is an event.
+        pump.RunPending();
+        const Shot watchdog(5s, [] {});
+        const Shot next(250ms, [] {});
+        pump.RunWhenIdle();
+        EXPECT_TRUE(next.Fired()) << "woken by the earlier wait's moment";
+        EXPECT_FALSE(watchdog.Fired());
+        EXPECT_LT(ThreadCpuSeconds() - cpuStart, 0.05) << "a loop spun on the expired moment";
     }
-    // A loop that quits leaves a wake-up of its own behind; that is an event.
-    pump.RunPending();
-    const Shot watchdog(5s, [] {});
-    const Shot next(250ms, [] {});
-    pump.RunWhenIdle();
-    EXPECT_TRUE(next.Fired()) << "woken by the earlier wait's moment";
-    EXPECT_FALSE(watchdog.Fired());
-    EXPECT_LT(ThreadCpuSeconds() - cpuStart, 0.05) << "a loop spun on the expired moment";
-  }
 }
 
 }  // namespace

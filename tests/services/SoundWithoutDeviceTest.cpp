@@ -10,26 +10,28 @@
 namespace chomper {
 namespace {
 
-TEST(SoundWithoutDevice, IsSilentAndReturnsAtOnce) {
-  testing::SoundFolder folder;
-  const std::string good = folder.write("a.wav", testing::ToneWave(0.5, 22050));
-  const std::string broken = folder.write("b.dat", {'x'});
-  for (const auto& path : {good, broken}) {
-    for (const bool bWait : {true, false}) {
-      SCOPED_TRACE(path + (bWait ? " waiting" : " in the background"));
-      const auto start = std::chrono::steady_clock::now();
-      EXPECT_EQ(PlaySoundFile(path, bWait), 0);
-      EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.2);
-      EXPECT_FALSE(SoundPlaying());
+TEST(SoundWithoutDevice, IsSilentAndReturnsAtOnce)
+{
+    testing::SoundFolder folder;
+    const std::string good = folder.write("a.wav", testing::ToneWave(0.5, 22050));
+    const std::string broken = folder.write("b.dat", {'x'});
+    for (const auto& path : {good, broken}) {
+        for (const bool bWait : {true, false}) {
+            SCOPED_TRACE(path + (bWait ? " waiting" : " in the background"));
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(PlaySoundFile(path, bWait), 0);
+            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.2);
+            EXPECT_FALSE(SoundPlaying());
+        }
     }
-  }
 }
 
 }  // namespace
 }  // namespace chomper
 
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  return RUN_ALL_TESTS();
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    return RUN_ALL_TESTS();
 }

@@ -7,8 +7,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,8 +25,8 @@ namespace {
 
 using enum TutorControl;
 
-constexpr std::array kAllControls{pNormal, pMask, pFang, pBackgrnd, pMap,
-                                  pChomp0, pChomp1, pGhosts0, pGhosts1, fraDummy};
+constexpr std::array kAllControls{
+    pNormal, pMask, pFang, pBackgrnd, pMap, pChomp0, pChomp1, pGhosts0, pGhosts1, fraDummy};
 
 const char* Name(TutorControl control)
 {
@@ -89,9 +89,9 @@ void ClickUntil(frmTutor& tutor, int16_t iStep)
 ::testing::AssertionResult SameImage(const Surface& actual, const Surface& expected)
 {
     if (actual.Width() != expected.Width() || actual.Height() != expected.Height()) {
-        return ::testing::AssertionFailure() << "size " << actual.Width() << " x " << actual.Height()
-                                             << ", expected " << expected.Width() << " x "
-                                             << expected.Height();
+        return ::testing::AssertionFailure()
+               << "size " << actual.Width() << " x " << actual.Height() << ", expected " << expected.Width()
+               << " x " << expected.Height();
     }
     for (int32_t y = 0; y < actual.Height(); ++y) {
         for (int32_t x = 0; x < actual.Width(); ++x) {
@@ -216,8 +216,8 @@ TEST(frmTutor, WalksEveryStepWithItsPicturesAndPointersThenCloses)
         ASSERT_EQ(tutor.PointerLines().size(), row.shows.size());
         for (size_t i = 0; i < row.shows.size(); ++i) {
             const QWidget* target = tutor.Control(row.shows[i]);
-            ExpectLine(tutor.PointerLines()[i], 280.5, 163, target->x() + target->width() / 2.0,
-                       target->y() - 10);
+            ExpectLine(
+                tutor.PointerLines()[i], 280.5, 163, target->x() + target->width() / 2.0, target->y() - 10);
         }
     });
     EXPECT_EQ(next, rows.size());
@@ -246,21 +246,30 @@ TEST(frmTutor, ShowsTheQuotedTextsExactly)
         {6, 1, "\"pMask\"", Match::Contains},
         {7, 0, "Next, we need to have a background of some sort.", Match::Whole},
         {8, 0, "What map am I talking about!? THIS map.", Match::Whole},
-        {9, 1, "BitBlt pMap.hdc, 0, 0, pMap.Width, pMap.Height, pBackgrnd.hdc, 0, 0, vbSrcCopy",
+        {9,
+         1,
+         "BitBlt pMap.hdc, 0, 0, pMap.Width, pMap.Height, pBackgrnd.hdc, 0, 0, vbSrcCopy",
          Match::Whole},
-        {10, 1, "BitBlt pMap.hdc, 10, 10, pMask.Width, pMask.Height, pMask.hdc, 0, 0, vbSrcAnd",
+        {10,
+         1,
+         "BitBlt pMap.hdc, 10, 10, pMask.Width, pMask.Height, pMask.hdc, 0, 0, vbSrcAnd",
          Match::Whole},
-        {10, 2,
+        {10,
+         2,
          "1) Instead of using vbSrcCopy, we used vbSrcAnd as our paint type with our MASK\r\n"
          "2) The result is that the WHITE portions of our picture did NOT overwrite the background!",
          Match::Whole},
-        {12, 1, "BitBlt pMap.hdc, 10, 10, pNormal.Width, pNormal.Height, pNormal.hdc, 0, 0, vbSrcPaint",
+        {12,
+         1,
+         "BitBlt pMap.hdc, 10, 10, pNormal.Width, pNormal.Height, pNormal.hdc, 0, 0, vbSrcPaint",
          Match::Whole},
-        {12, 2,
+        {12,
+         2,
          "1) This time, we used the paint type vbSrcPaint with our actual image.\r\n"
          "2) The result is that the BLACK portions of our picture did NOT overwrite the background!",
          Match::Whole},
-        {17, 0,
+        {17,
+         0,
          "BitBlt pMap.hdc, 10, 10, pNormal.Width, pNormal.Height, pBackgrnd.hdc, 10, 10, vbSrcCopy",
          Match::Whole},
         {17, 2, "Piece of cake, right? Well...", Match::Whole},
@@ -273,10 +282,13 @@ TEST(frmTutor, ShowsTheQuotedTextsExactly)
         {33, 1, "\"CreateNewGhost\"", Match::Contains},
         {36, 0, "IMPORTANT:", Match::Prefix},
         {38, 1, "Here's where the math comes into play...", Match::Whole},
-        {39, 1, "Private Enum Direction\r\nEast = 0\r\nWest = 1\r\nSouth = 2\r\nNorth = 3\r\nEnd Enum",
+        {39,
+         1,
+         "Private Enum Direction\r\nEast = 0\r\nWest = 1\r\nSouth = 2\r\nNorth = 3\r\nEnd Enum",
          Match::Whole},
         {40, 1, "Const W = 32\r\nConst H = 32", Match::Whole},
-        {41, 1,
+        {41,
+         1,
          "BitBlt pMap.hdc, 10, 10, W, H, pChomp(0).hdc, W * North, H, vbSrcAnd\t(The MASK)\r\n"
          "BitBlt pMap.hdc, 10, 10, W, H, pChomp(0).hdc, W * North, 0, vbSrcPaint\t(The Image)",
          Match::Whole},
@@ -340,8 +352,8 @@ bool IsSetApart(const QTextBlock& line)
 {
     const auto partOfBlock = [](const QTextBlock& next) { return next.isValid() && !next.text().isEmpty(); };
     static const QRegularExpression numbered("^[0-9]+\\) ");
-    return line.text().startsWith("BitBlt ") || numbered.match(line.text()).hasMatch() ||
-           partOfBlock(line.previous()) || partOfBlock(line.next());
+    return line.text().startsWith("BitBlt ") || numbered.match(line.text()).hasMatch()
+           || partOfBlock(line.previous()) || partOfBlock(line.next());
 }
 
 TEST(frmTutor, EveryStepTextFitsItsBoxUnclipped)
@@ -366,7 +378,8 @@ TEST(frmTutor, EveryStepTextFitsItsBoxUnclipped)
                 continue;
             ASSERT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
             const QTextLine laid = line.layout()->lineAt(0);
-            EXPECT_GE(laid.cursorToX(tab + 1) - laid.cursorToX(tab), box->fontMetrics().horizontalAdvance(' '));
+            EXPECT_GE(laid.cursorToX(tab + 1) - laid.cursorToX(tab),
+                      box->fontMetrics().horizontalAdvance(' '));
             labelColumns.insert(laid.cursorToX(tab + 1));
         }
     });
@@ -387,10 +400,10 @@ TEST(frmTutor, PointerLinesRunToTheTopCentreOfEachTarget)
         double y2;
     };
     const std::vector<Row> rows = {
-        {5, 0, 56, 214},       // pNormal
-        {19, 0, 296.5, 374},   // fraDummy: the frame's own width
-        {25, 0, 104, 270},     // pChomp(0) just widened to 128
-        {33, 1, 560, 326},     // pGhosts(1), made in this step below pGhosts(0)
+        {5, 0, 56, 214},      // pNormal
+        {19, 0, 296.5, 374},  // fraDummy: the frame's own width
+        {25, 0, 104, 270},    // pChomp(0) just widened to 128
+        {33, 1, 560, 326},    // pGhosts(1), made in this step below pGhosts(0)
     };
     frmTutor tutor;
     for (const Row& row : rows) {
@@ -433,8 +446,7 @@ TEST(frmTutor, MapPixelsFollowTheRasterRules)
         {41, MaskedOver(background, 10, 10, heroSheet, 96, 32, heroSheet, 96, 0, 32, 32)},
         {42, MaskedOver(background, 20, 20, cyanGhost, 64, 32, cyanGhost, 64, 0, 32, 32)},
         {47, doubled},
-        {48, MaskedOver(background, 0, 0, Resampled(mask, 24), 0, 0, Resampled(normal, 24), 0, 0, 24,
-                        24)},
+        {48, MaskedOver(background, 0, 0, Resampled(mask, 24), 0, 0, Resampled(normal, 24), 0, 0, 24, 24)},
     };
     frmTutor tutor;
     for (const auto& [step, image] : expected) {

@@ -8,7 +8,8 @@ namespace chomper {
 
 namespace {
 
-const char* ModeFlag(RenderMode mode) {
+const char* ModeFlag(RenderMode mode)
+{
     switch (mode) {
     case RenderMode::Pictures: return "--pictures";
     case RenderMode::Sheets: return "--sheets";
@@ -20,25 +21,27 @@ const char* ModeFlag(RenderMode mode) {
 
 }  // namespace
 
-std::string RenderHelpText() {
-    return std::string(kRenderUsage) +
-           "\n"
-           "Writes the game's pictures as PNG files.\n"
-           "\n"
-           "  --pictures DIR              every picture as loaded into DIR and DIR/frmTutor\n"
-           "  --sheets DIR                the sprite sheets and the five wall tiles into DIR\n"
-           "  --scene FILE                the game window at the start of a level into FILE\n"
-           "  --icons DIR                 the program's icon at each drawn size into DIR\n"
-           "  --graphics normal|evil|alt  the sprite set of --sheets and --scene (default alt)\n"
-           "  --maze small|large          the maze of --scene (default small)\n"
-           "  --level 1-5                 the level of --scene (default 1)\n"
-           "  --help                      show this help and exit\n"
-           "  --version                   show the version and exit\n";
+std::string RenderHelpText()
+{
+    return std::string(kRenderUsage)
+           + "\n"
+             "Writes the game's pictures as PNG files.\n"
+             "\n"
+             "  --pictures DIR              every picture as loaded into DIR and DIR/frmTutor\n"
+             "  --sheets DIR                the sprite sheets and the five wall tiles into DIR\n"
+             "  --scene FILE                the game window at the start of a level into FILE\n"
+             "  --icons DIR                 the program's icon at each drawn size into DIR\n"
+             "  --graphics normal|evil|alt  the sprite set of --sheets and --scene (default alt)\n"
+             "  --maze small|large          the maze of --scene (default small)\n"
+             "  --level 1-5                 the level of --scene (default 1)\n"
+             "  --help                      show this help and exit\n"
+             "  --version                   show the version and exit\n";
 }
 
 std::string RenderVersionText() { return "chomper-render " CHOMPER_VERSION "\n"; }
 
-std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args, std::string& error) {
+std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args, std::string& error)
+{
     const auto fail = [&](std::string problem) {
         error = std::move(problem);
         return std::nullopt;
@@ -58,9 +61,10 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
             return fail(args[i] + " is given twice");
         }
     }
-    static const std::map<std::string, RenderMode> kModes{
-        {"--pictures", RenderMode::Pictures}, {"--sheets", RenderMode::Sheets}, {"--scene", RenderMode::Scene},
-        {"--icons", RenderMode::Icons}};
+    static const std::map<std::string, RenderMode> kModes{{"--pictures", RenderMode::Pictures},
+                                                          {"--sheets", RenderMode::Sheets},
+                                                          {"--scene", RenderMode::Scene},
+                                                          {"--icons", RenderMode::Icons}};
     RenderOptions options;
     int modes = 0;
     for (const auto& [flag, mode] : kModes) {

@@ -12,7 +12,7 @@ enum class RenderMode { Pictures, Sheets, Scene, Icons };
 
 struct RenderOptions {
     RenderMode mode = RenderMode::Pictures;
-    std::string sTarget;  // the folder, or the scene's file
+    std::string sTarget;       // the folder, or the scene's file
     bool bAltGraphics = true;  // every real game runs with the alternate set
     bool bEvilGraphics = false;
     bool bLargeMaze = false;

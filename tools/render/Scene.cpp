@@ -24,8 +24,12 @@ public:
     void UseWallTile(int16_t) override {}
     void FitWindowToMaze(const GameState&) override {}
     void DrawMaze(const GameState& state) override { renderer.DrawMaze(state); }
-    void EraseActor(const GameState& state, const Actor& actor) override { renderer.EraseActor(state, actor); }
-    void DrawActorPicture(const GameState& state, const Actor& actor, int16_t index) override {
+    void EraseActor(const GameState& state, const Actor& actor) override
+    {
+        renderer.EraseActor(state, actor);
+    }
+    void DrawActorPicture(const GameState& state, const Actor& actor, int16_t index) override
+    {
         renderer.DrawActorPicture(state, actor, index);
     }
     void ShowStatus(const GameState&) override {}
@@ -41,7 +45,8 @@ private:
 
 }  // namespace
 
-Surface RenderLevelStart(const RenderOptions& options) {
+Surface RenderLevelStart(const RenderOptions& options)
+{
     PictureSet pictures = PictureSet::Load();
     PrepareSprites(pictures, options.bAltGraphics, options.bEvilGraphics);
     pictures.UseWallTile(options.iLevel);

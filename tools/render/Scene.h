@@ -1,8 +1,8 @@
 #pragma once
 // The game window's client area at the start of a level.
 
-#include "tools/render/RenderOptions.h"
 #include "graphics/Surface.h"
+#include "tools/render/RenderOptions.h"
 
 namespace chomper {
 

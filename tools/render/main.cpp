@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "tools/render/RenderOptions.h"
-#include "tools/render/Scene.h"
 #include "graphics/PictureSet.h"
 #include "graphics/ProgramIcon.h"
 #include "graphics/SpriteGenerators.h"
 #include "graphics/SurfaceImage.h"
 #include "graphics/TutorialPictures.h"
+#include "tools/render/RenderOptions.h"
+#include "tools/render/Scene.h"
 
 namespace chomper {
 namespace {
@@ -23,37 +23,48 @@ using NamedSurfaces = std::vector<std::pair<std::string, const Surface*>>;
 
 // Array elements are named with their index: pChomp0, pGhostSub2.
 template <typename Array>
-void AddElements(NamedSurfaces& named, const std::string& name, const Array& elements) {
+void AddElements(NamedSurfaces& named, const std::string& name, const Array& elements)
+{
     for (std::size_t i = 0; i < elements.size(); ++i) {
         named.emplace_back(name + std::to_string(i), &elements[i]);
     }
 }
 
-NamedSurfaces GamePictures(const PictureSet& p) {
+NamedSurfaces GamePictures(const PictureSet& p)
+{
     NamedSurfaces named;
     AddElements(named, "pChomp", p.pChomp);
     AddElements(named, "pGhost", p.pGhost);
-    named.insert(named.end(), {{"pGhostScared", &p.pGhostScared}, {"pWallTiles", &p.pWallTiles},
-                               {"pWall", &p.pWall}, {"pPellet", &p.pPellet}, {"pPowerUp", &p.pPowerUp},
-                               {"pBlank", &p.pBlank}});
+    named.insert(named.end(),
+                 {{"pGhostScared", &p.pGhostScared},
+                  {"pWallTiles", &p.pWallTiles},
+                  {"pWall", &p.pWall},
+                  {"pPellet", &p.pPellet},
+                  {"pPowerUp", &p.pPowerUp},
+                  {"pBlank", &p.pBlank}});
     AddElements(named, "pFang", p.pFang);
     AddElements(named, "pChompSub", p.pChompSub);
     AddElements(named, "pGhostSub", p.pGhostSub);
-    named.insert(named.end(), {{"pPelletSub", &p.pPelletSub}, {"pPowerUpSub", &p.pPowerUpSub},
-                               {"Icon", &p.Icon}});
+    named.insert(named.end(),
+                 {{"pPelletSub", &p.pPelletSub}, {"pPowerUpSub", &p.pPowerUpSub}, {"Icon", &p.Icon}});
     return named;
 }
 
-NamedSurfaces TutorPictures(const TutorialPictures& t) {
-    NamedSurfaces named{{"pNormal", &t.pNormal}, {"pMask", &t.pMask}, {"pFang", &t.pFang},
-                        {"pBackgrnd", &t.pBackgrnd}, {"pMap", &t.pMap}};
+NamedSurfaces TutorPictures(const TutorialPictures& t)
+{
+    NamedSurfaces named{{"pNormal", &t.pNormal},
+                        {"pMask", &t.pMask},
+                        {"pFang", &t.pFang},
+                        {"pBackgrnd", &t.pBackgrnd},
+                        {"pMap", &t.pMap}};
     AddElements(named, "pChomp", t.pChomp);
     AddElements(named, "pGhosts", t.pGhosts);
     AddElements(named, "picDummy", t.picDummy);
     return named;
 }
 
-bool Save(const Surface& surface, const std::filesystem::path& path) {
+bool Save(const Surface& surface, const std::filesystem::path& path)
+{
     if (!SavePng(surface, QString::fromStdString(path.string()))) {
         std::fprintf(stderr, "chomper-render: cannot write %s\n", path.string().c_str());
         return false;
@@ -61,7 +72,8 @@ bool Save(const Surface& surface, const std::filesystem::path& path) {
     return true;
 }
 
-bool SaveAll(const NamedSurfaces& named, const std::filesystem::path& dir) {
+bool SaveAll(const NamedSurfaces& named, const std::filesystem::path& dir)
+{
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     for (const auto& [name, surface] : named) {
@@ -72,13 +84,15 @@ bool SaveAll(const NamedSurfaces& named, const std::filesystem::path& dir) {
     return true;
 }
 
-bool WritePictures(const std::filesystem::path& dir) {
+bool WritePictures(const std::filesystem::path& dir)
+{
     const PictureSet game = PictureSet::Load();
     const TutorialPictures tutor = TutorialPictures::Load();
     return SaveAll(GamePictures(game), dir) && SaveAll(TutorPictures(tutor), dir / "frmTutor");
 }
 
-bool WriteSheets(const std::filesystem::path& dir, const RenderOptions& options) {
+bool WriteSheets(const std::filesystem::path& dir, const RenderOptions& options)
+{
     PictureSet p = PictureSet::Load();
     PrepareSprites(p, options.bAltGraphics, options.bEvilGraphics);
     NamedSurfaces sheets;
@@ -97,7 +111,8 @@ bool WriteSheets(const std::filesystem::path& dir, const RenderOptions& options)
 }
 
 // One PNG with its transparent corners per drawn size: DIR/16x16.png and so on.
-bool WriteIcons(const std::filesystem::path& dir) {
+bool WriteIcons(const std::filesystem::path& dir)
+{
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     for (int size : kIconSizes) {
@@ -113,7 +128,8 @@ bool WriteIcons(const std::filesystem::path& dir) {
 }  // namespace
 }  // namespace chomper
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     using namespace chomper;
     std::string error;
     const std::optional<RenderOptions> options =

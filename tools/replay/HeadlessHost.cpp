@@ -19,8 +19,7 @@ bool IsArrow(int16_t vkCode)
 
 HeadlessHost::HeadlessHost(TraceWriter& traceWriter, HeadlessSetup hostSetup)
     : trace(traceWriter), setup(std::move(hostSetup)), random(setup.lSeed)
-{
-}
+{}
 
 void HeadlessHost::Attach(GameState& state) { game = &state; }
 
@@ -49,7 +48,11 @@ void HeadlessHost::PumpEvents()
 
 void HeadlessHost::Deliver(const ScriptedKey& key)
 {
-    trace.Line("keyevent").Int("ms", ElapsedMs()).Text("key", KeyName(key.vkCode)).Flag("down", key.bDown).End();
+    trace.Line("keyevent")
+        .Int("ms", ElapsedMs())
+        .Text("key", KeyName(key.vkCode))
+        .Flag("down", key.bDown)
+        .End();
     held[static_cast<uint8_t>(key.vkCode)] = key.bDown;
     if (!key.bDown) {
         return;
@@ -137,7 +140,10 @@ std::string HeadlessHost::ApplicationFolder() { return setup.sApplicationFolder;
 
 int32_t HeadlessHost::PlaySoundFile(const std::string& sFile, bool bWait)
 {
-    trace.Line("sound").Text("file", std::filesystem::path(sFile).filename().string()).Flag("wait", bWait).End();
+    trace.Line("sound")
+        .Text("file", std::filesystem::path(sFile).filename().string())
+        .Flag("wait", bWait)
+        .End();
     return 0;
 }
 
@@ -155,7 +161,10 @@ void HeadlessHost::OnRand(int32_t lLowerBound, int32_t lUpperBound, int32_t lVal
     trace.Line("rand").Int("lo", lLowerBound).Int("hi", lUpperBound).Int("value", lValue).End();
 }
 
-void HeadlessHost::OnTickCountPause(int32_t lMilliseconds) { trace.Line("pause").Int("ms", lMilliseconds).End(); }
+void HeadlessHost::OnTickCountPause(int32_t lMilliseconds)
+{
+    trace.Line("pause").Int("ms", lMilliseconds).End();
+}
 
 void HeadlessHost::OnMazeLoaded(const GameState& state)
 {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "tools/replay/KeyScript.h"
-#include "tools/replay/TraceWriter.h"
 #include "autopilot/Autopilot.h"
 #include "record/WindowEvents.h"
 #include "rules/Host.h"
+#include "tools/replay/KeyScript.h"
+#include "tools/replay/TraceWriter.h"
 
 namespace chomper::replay {
 

@@ -117,7 +117,8 @@ std::optional<std::vector<ScriptedKey>> ParseKeyScript(std::istream& in, std::st
     for (LineRead read = ReadLine(in, line); read != LineRead::End; read = ReadLine(in, line)) {
         ++lineNumber;
         if (read == LineRead::TooLong) {
-            return fail("line longer than " + std::to_string(kMaxKeyScriptLine) + " characters: " + Quoted(line));
+            return fail("line longer than " + std::to_string(kMaxKeyScriptLine)
+                        + " characters: " + Quoted(line));
         }
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();

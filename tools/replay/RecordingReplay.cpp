@@ -1,12 +1,12 @@
 #include "tools/replay/RecordingReplay.h"
 
-#include "tools/replay/HeadlessHost.h"
-#include "tools/replay/KeyScript.h"
-#include "tools/replay/Replay.h"
 #include "record/PlaybackHost.h"
 #include "rules/Game.h"
 #include "rules/GameResult.h"
 #include "rules/KeyCommand.h"
+#include "tools/replay/HeadlessHost.h"
+#include "tools/replay/KeyScript.h"
+#include "tools/replay/Replay.h"
 
 namespace chomper::replay {
 
@@ -18,8 +18,7 @@ class PlaybackTraceHost : public HeadlessHost, public record::PlaybackWindow {
 public:
     PlaybackTraceHost(TraceWriter& traceWriter, HeadlessSetup hostSetup, uint32_t startTick)
         : HeadlessHost(traceWriter, std::move(hostSetup)), lStartTick(startTick)
-    {
-    }
+    {}
 
     void AttachGame(Game& played)
     {
@@ -32,7 +31,10 @@ public:
         if (item.kind == record::Entry::Tick) {
             SetElapsedMs(item.value - lStartTick);
         } else if (item.kind == record::Entry::KeyHeld) {
-            trace.Line("key").Int("vk", static_cast<int16_t>(item.value & 0xFFFF)).Flag("down", item.value >> 16).End();
+            trace.Line("key")
+                .Int("vk", static_cast<int16_t>(item.value & 0xFFFF))
+                .Flag("down", item.value >> 16)
+                .End();
         }
     }
     void KeyDown(int16_t vkCode) override
@@ -50,8 +52,8 @@ private:
 
 std::string EndText(const std::string& result, int level, int lives, int32_t score, uint32_t frames)
 {
-    return result + " at level " + std::to_string(level) + " with " + std::to_string(lives) + " lives, score " +
-           std::to_string(score) + ", " + std::to_string(frames) + " frames";
+    return result + " at level " + std::to_string(level) + " with " + std::to_string(lives) + " lives, score "
+           + std::to_string(score) + ", " + std::to_string(frames) + " frames";
 }
 
 }  // namespace
@@ -82,11 +84,13 @@ RecordingVerdict RunRecording(const record::Recording& recording, const std::str
         return {2, recording.message};
     }
     const record::RecordedEnd& end = *recording.end;
-    const std::string played = EndText(ResultOf(state), state.iLevel, state.iLives, state.lScore, playback.Frames());
+    const std::string played =
+        EndText(ResultOf(state), state.iLevel, state.iLives, state.lScore, playback.Frames());
     const std::string recorded = EndText(end.result, end.iLevel, end.iLives, end.lScore, end.lFrames);
     if (played != recorded || !playback.PlayedToTheEnd()) {
-        return {3, "frame " + std::to_string(playback.Frames()) + " differs from the recording: the game ended " +
-                       played + ", the footer says " + recorded};
+        return {3,
+                "frame " + std::to_string(playback.Frames()) + " differs from the recording: the game ended "
+                    + played + ", the footer says " + recorded};
     }
     return {};
 }

@@ -1,8 +1,8 @@
 #include "tools/replay/Replay.h"
 
-#include "tools/replay/HeadlessHost.h"
 #include "rules/Game.h"
 #include "rules/GameResult.h"
+#include "tools/replay/HeadlessHost.h"
 
 namespace chomper::replay {
 
@@ -10,8 +10,8 @@ std::vector<ScriptedKey> KeysToDeliver(const ReplayOptions& options, const std::
 {
     std::vector<ScriptedKey> keys;
     for (const ScriptedKey& key : script) {
-        const bool arrow = key.vkCode == vk::Up || key.vkCode == vk::Down || key.vkCode == vk::Left ||
-                           key.vkCode == vk::Right;
+        const bool arrow = key.vkCode == vk::Up || key.vkCode == vk::Down || key.vkCode == vk::Left
+                           || key.vkCode == vk::Right;
         if (key.lMs <= options.lUntilMs && !(arrow && options.bAutopilot)) {
             keys.push_back(key);
         }
@@ -24,8 +24,12 @@ void RunReplay(const ReplayOptions& options, const std::vector<ScriptedKey>& scr
                const std::string& sApplicationFolder, std::ostream& out)
 {
     TraceWriter trace(out);
-    HeadlessHost host(trace, {options.lSeed, options.lStartTick, options.bAutopilot, sApplicationFolder,
-                              KeysToDeliver(options, script)});
+    HeadlessHost host(trace,
+                      {options.lSeed,
+                       options.lStartTick,
+                       options.bAutopilot,
+                       sApplicationFolder,
+                       KeysToDeliver(options, script)});
     Game game(host);
     GameState& state = game.State();
     state.bSoundOn = options.bSoundOn;

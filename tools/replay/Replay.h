@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "rules/GameState.h"
 #include "tools/replay/KeyScript.h"
 #include "tools/replay/ReplayOptions.h"
 #include "tools/replay/TraceWriter.h"
-#include "rules/GameState.h"
 
 namespace chomper::replay {
 

@@ -39,9 +39,9 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             options.bShowVersion = true;
             continue;
         }
-        const bool takesValue = option == "--seed" || option == "--sound" || option == "--maze" ||
-                                option == "--keys" || option == "--start-tick" || option == "--until-ms" ||
-                                option == "--recording";
+        const bool takesValue = option == "--seed" || option == "--sound" || option == "--maze"
+                                || option == "--keys" || option == "--start-tick" || option == "--until-ms"
+                                || option == "--recording";
         if (!takesValue) {
             error = "unknown option " + option;
             return std::nullopt;
@@ -114,9 +114,6 @@ std::string ReplayHelpText()
            "  --version           show the version and exit\n";
 }
 
-std::string ReplayVersionText()
-{
-    return "chomper-replay " CHOMPER_VERSION "\n";
-}
+std::string ReplayVersionText() { return "chomper-replay " CHOMPER_VERSION "\n"; }
 
 }  // namespace chomper::replay

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "record/Recording.h"
 #include "tools/replay/RecordingReplay.h"
 #include "tools/replay/Replay.h"
-#include "record/Recording.h"
 
 int main(int argc, char** argv)
 {
@@ -31,7 +31,8 @@ int main(int argc, char** argv)
 
     if (options->sRecordingFile) {
         const std::string& path = *options->sRecordingFile;
-        const RecordingVerdict verdict = RunRecording(chomper::record::ReadRecordingFile(path), folder, std::cout);
+        const RecordingVerdict verdict =
+            RunRecording(chomper::record::ReadRecordingFile(path), folder, std::cout);
         if (verdict.exitCode != 0) {
             std::cout.flush();
             std::cerr << "chomper-replay: " << path << ": " << verdict.message << '\n';

@@ -15,8 +15,8 @@ inline constexpr double kExtraLifeRmsDbfs = -15.0;
 inline constexpr double kPelletRmsDbfs = -25.0;
 
 struct GameSound {
-  std::string sFileName;  // "Data1.dat" to "Data5.dat"
-  Track (*compose)();     // levelled to its loudness
+    std::string sFileName;  // "Data1.dat" to "Data5.dat"
+    Track (*compose)();     // levelled to its loudness
 };
 
 Track StartJingle();       // Data1: the level is about to begin, 2 s

@@ -11,16 +11,16 @@ inline constexpr int kSampleRate = 22050;
 using Track = std::vector<float>;  // mono samples, any scale until normalised
 
 struct Note {
-  double start = 0;     // seconds from the track's start
-  double duration = 0;  // seconds, release included
-  double freqFrom = 0;  // Hz at the start
-  double freqTo = 0;    // Hz at the end; a glide when it differs from freqFrom
-  double level = 1.0;
-  double attack = 0.008;   // seconds of fade-in, so no note starts with a click
-  double release = 0.04;   // seconds of fade-out before the note's end
-  double decay = 1.5;      // per second: how quickly the level sinks while the note sounds
-  double vibratoHz = 0;
-  double vibratoDepth = 0;  // a fraction of the frequency
+    double start = 0;     // seconds from the track's start
+    double duration = 0;  // seconds, release included
+    double freqFrom = 0;  // Hz at the start
+    double freqTo = 0;    // Hz at the end; a glide when it differs from freqFrom
+    double level = 1.0;
+    double attack = 0.008;  // seconds of fade-in, so no note starts with a click
+    double release = 0.04;  // seconds of fade-out before the note's end
+    double decay = 1.5;     // per second: how quickly the level sinks while the note sounds
+    double vibratoHz = 0;
+    double vibratoDepth = 0;  // a fraction of the frequency
 };
 
 // Adds the note to the track, growing it as needed.
