@@ -1,17 +1,19 @@
 #include "services/Sound.h"
 
-#include "services/RuntimeServices.h"
+#include "services/SoundFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <numbers>
+#include <optional>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -20,7 +22,7 @@ namespace chomper {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Samples = std::vector<Uint8>;  // audio in the device's format
+using Sound = std::shared_ptr<const Samples>;
 
 // The device's format; SDL adapts it to the hardware.
 constexpr int kDeviceFreq = 22050;
@@ -28,32 +30,31 @@ constexpr SDL_AudioFormat kDeviceFormat = AUDIO_S16SYS;
 constexpr Uint8 kDeviceChannels = 1;
 constexpr Uint16 kDeviceSamples = 512;  // about 23 ms a buffer
 
-// What real sound files use; a header outside these ranges is not trusted.
-constexpr int kMinFileFreq = 4000;
-constexpr int kMaxFileFreq = 192000;
-constexpr int kMaxFileChannels = 8;
-constexpr double kMaxSeconds = 60;
-// Far above a minute of any sane format, so that SDL is never handed a file it would read at length.
-constexpr qint64 kMaxFileBytes = 64LL << 20;
+// A file as last seen: a file written anew since is decoded anew.
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified;
+    bool operator!=(const FileIdentity& other) const
+    {
+        return device != other.device || inode != other.inode || size != other.size
+               || modified.tv_sec != other.modified.tv_sec || modified.tv_nsec != other.modified.tv_nsec;
+    }
+};
 
-size_t FrameBytes(const SDL_AudioSpec& fileFormat)
+// The identity of a regular file at path; none for anything else or nothing.
+std::optional<FileIdentity> IdentityOf(const std::string& path)
 {
-    return static_cast<size_t>(fileFormat.channels) * (SDL_AUDIO_BITSIZE(fileFormat.format) / 8);
+    struct stat info {};
+    if (path.empty() || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
 }
 
-// A decoded file whose format and length a real sound file could have.
-bool IsSaneFormat(const SDL_AudioSpec& fileFormat, Uint32 length)
+size_t FrameBytes(const SDL_AudioSpec& format)
 {
-    const int bits = SDL_AUDIO_BITSIZE(fileFormat.format);
-    if (fileFormat.freq < kMinFileFreq || fileFormat.freq > kMaxFileFreq)
-        return false;
-    if (fileFormat.channels < 1 || fileFormat.channels > kMaxFileChannels)
-        return false;
-    if (bits != 8 && bits != 16 && bits != 32)
-        return false;
-    const double seconds =
-        static_cast<double>(length) / (static_cast<double>(FrameBytes(fileFormat)) * fileFormat.freq);
-    return length % FrameBytes(fileFormat) == 0 && seconds <= kMaxSeconds;
+    return static_cast<size_t>(format.channels) * (SDL_AUDIO_BITSIZE(format.format) / 8);
 }
 
 // The one audio device of the program, opened at the first sound. SDL's audio thread takes the
@@ -72,25 +73,20 @@ public:
 
     bool IsOpen() const { return device != 0; }
 
-    // The file's audio converted to the device's format; empty when it cannot be played.
-    Samples Load(const std::string& path) const
+    // The file's audio in the device's format, decoded at its first play and kept while the file
+    // stays the same; empty when it cannot be played.
+    Sound Load(const std::string& path, const FileIdentity& identity)
     {
-        if (QFileInfo(QFile::decodeName(path.c_str())).size() > kMaxFileBytes)
-            return {};
-        SDL_AudioSpec fileSpec;
-        Uint8* buffer = nullptr;
-        Uint32 length = 0;
-        if (SDL_LoadWAV(path.c_str(), &fileSpec, &buffer, &length) == nullptr)
-            return {};
-        Samples converted = IsSaneFormat(fileSpec, length) ? Convert(fileSpec, buffer, length) : Samples{};
-        SDL_FreeWAV(buffer);
-        return converted;
+        Decoded& known = decoded[path];
+        if (!known.sound || known.identity != identity)
+            known = {identity, std::make_shared<const Samples>(DecodeSoundFile(path, deviceFormat))};
+        return known.sound;
     }
 
     // An 80 ms soft beep, for a file that exists but cannot be played.
-    const Samples& DefaultBeep()
+    Sound DefaultBeep()
     {
-        if (beep.empty()) {
+        if (!beep) {
             static_assert(kDeviceFormat == AUDIO_S16SYS && kDeviceChannels == 1);
             const int frames = kDeviceFreq * 80 / 1000;
             std::vector<Sint16> pcm(static_cast<size_t>(frames));
@@ -101,48 +97,36 @@ public:
                     static_cast<Sint16>(std::lround(6000 * fade * std::sin(2 * std::numbers::pi * 880 * t)));
             }
             const auto* bytes = reinterpret_cast<const Uint8*>(pcm.data());
-            beep.assign(bytes, bytes + pcm.size() * sizeof(Sint16));
+            beep = std::make_shared<const Samples>(bytes, bytes + pcm.size() * sizeof(Sint16));
         }
         return beep;
     }
 
     // Starting a sound drops whatever is left of the one before; nothing to play is silence.
-    void Play(Samples samples)
+    void Play(Sound sound)
     {
         {
             const std::lock_guard lock(mutex);
-            playing = std::move(samples);
+            playing = sound && !sound->empty() ? std::move(sound) : nullptr;
             position = 0;
         }
         soundArrived.notify_one();
     }
 
-    // Sleeps once for what is left of the sound and the device's buffer, so it has been heard out.
-    // The wait never exceeds the sound's own length and one buffer, even when the device stalls.
-    void WaitUntilPlayed() const
+    // When what is left of the sound and the device's buffer has been heard out. Never later than
+    // the sound's own length and one buffer from now, even when the device stalls.
+    Clock::time_point HeardOutAt() const
     {
-        size_t left;
-        {
-            const std::lock_guard lock(mutex);
-            left = playing.size() - position;
-        }
-        if (left > 0)
-            std::this_thread::sleep_for(Duration(left + BufferBytes()));
+        const Clock::time_point now = Clock::now();
+        const size_t left = Left();
+        return left > 0 ? now + Duration(left + BufferBytes()) : now;
     }
 
-    bool Playing() const
-    {
-        if (device == 0)
-            return false;
-        const std::lock_guard lock(mutex);
-        return position < playing.size();
-    }
+    bool Playing() const { return device != 0 && Left() > 0; }
 
 private:
     AudioOutput()
     {
-        // A file cut short is refused whole rather than played in part.
-        SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return;
         SDL_AudioSpec want{};
@@ -182,41 +166,20 @@ private:
     {
         auto& self = *static_cast<AudioOutput*>(userdata);
         std::unique_lock lock(self.mutex);
-        self.soundArrived.wait(lock, [&self] { return self.position < self.playing.size() || self.closing; });
+        self.soundArrived.wait(lock, [&self] { return self.LeftLocked() > 0 || self.closing; });
         const size_t wanted = static_cast<size_t>(len);
-        const size_t taken = std::min(wanted, self.playing.size() - self.position);
+        const size_t taken = std::min(wanted, self.LeftLocked());
         if (taken > 0)
-            std::memcpy(stream, self.playing.data() + self.position, taken);
+            std::memcpy(stream, self.playing->data() + self.position, taken);
         std::memset(stream + taken, self.deviceFormat.silence, wanted - taken);
         self.position += taken;
     }
 
-    Samples Convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 length) const
+    size_t LeftLocked() const { return playing ? playing->size() - position : 0; }
+    size_t Left() const
     {
-        SDL_AudioCVT cvt;
-        const int built = SDL_BuildAudioCVT(&cvt,
-                                            from.format,
-                                            from.channels,
-                                            from.freq,
-                                            deviceFormat.format,
-                                            deviceFormat.channels,
-                                            deviceFormat.freq);
-        if (built < 0)
-            return {};
-        if (built == 0)
-            return Samples(data, data + length);
-        // The sane formats keep this far below the int that SDL counts in.
-        const uint64_t workBytes = uint64_t{length} * static_cast<uint64_t>(cvt.len_mult);
-        if (cvt.len_mult <= 0 || workBytes > static_cast<uint64_t>(INT32_MAX))
-            return {};
-        Samples work(static_cast<size_t>(workBytes));
-        std::memcpy(work.data(), data, length);
-        cvt.buf = work.data();
-        cvt.len = static_cast<int>(length);
-        if (SDL_ConvertAudio(&cvt) != 0)
-            return {};
-        work.resize(static_cast<size_t>(cvt.len_cvt));
-        return work;
+        const std::lock_guard lock(mutex);
+        return LeftLocked();
     }
 
     size_t BufferBytes() const
@@ -233,35 +196,48 @@ private:
 
     SDL_AudioDeviceID device = 0;
     SDL_AudioSpec deviceFormat{};
-    Samples beep;
+    Sound beep;
+    // Every file played so far, by its path, as the device plays it (the game has five).
+    struct Decoded {
+        FileIdentity identity;
+        Sound sound;
+    };
+    std::map<std::string, Decoded> decoded;
     // The sound being played and how much of it the device has taken.
     mutable std::mutex mutex;
     std::condition_variable soundArrived;
-    Samples playing;
+    Sound playing;
     size_t position = 0;
     bool closing = false;
 };
 
 }  // namespace
 
-int32_t PlaySoundFile(const std::string& sFile, bool bWait)
+bool SleepUntil(TickClock::time_point moment)
 {
-    if (!FileExists(QFile::decodeName(sFile.c_str())))
+    std::this_thread::sleep_until(moment);
+    return true;
+}
+
+int32_t PlaySoundFile(const std::string& sFile, bool bWait, const SoundWait& wait)
+{
+    const std::optional<FileIdentity> identity = IdentityOf(sFile);
+    if (!identity)
         return 0;
     AudioOutput& output = AudioOutput::Instance();
     if (!output.IsOpen())
         return 0;
-    Samples sound = output.Load(sFile);
-    if (sound.empty()) {
+    Sound sound = output.Load(sFile, *identity);
+    if (sound->empty()) {
         if (bWait) {
-            output.Play({});
+            output.Play(nullptr);
             return 0;
         }
         sound = output.DefaultBeep();
     }
     output.Play(std::move(sound));
-    if (bWait)
-        output.WaitUntilPlayed();
+    if (bWait && !wait(output.HeardOutAt()))
+        output.Play(nullptr);
     return 1;
 }
 
