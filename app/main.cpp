@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/CloseBehindBox.h"
 #include "app/LastWindowQuit.h"
 #include "app/NoDisplayExit.h"
 #include "app/TerminationSignals.h"
@@ -64,6 +65,7 @@ int main(int argc, char* argv[])
     // The program ends when its last window has closed; nothing ends it explicitly.
     QApplication::setQuitOnLastWindowClosed(true);
     chomper::LastWindowQuit lastWindowQuit;
+    const chomper::CloseBehindBox closeBehindBox;
     if (!options->watchFile.isEmpty()) {
         // A game window of its own, no launcher; the program ends when the playback does.
         auto* watching = new chomper::frmChomper(*options);

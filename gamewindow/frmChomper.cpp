@@ -23,6 +23,7 @@
 #include "services/Help.h"
 #include "services/HighScores.h"
 #include "services/RuntimeServices.h"
+#include "services/WayOut.h"
 
 namespace chomper {
 
@@ -188,6 +189,11 @@ int32_t frmChomper::ScreenHeightPixels() const
 void frmChomper::LoadUpForm()
 {
     ShowHelp(this);
+    // The program is on its way out (a signal while the box was up): no panel, the window goes.
+    if (Leaving(this)) {
+        close();
+        return;
+    }
     // Each maze needs the screen its caption names, in both directions.
     if (ScreenWidthPixels() >= 800 && ScreenHeightPixels() >= 600) {
         fraOptions->move(0, 0);
@@ -400,6 +406,8 @@ bool frmChomper::eventFilter(QObject* watched, QEvent* event)
 
 void frmChomper::closeEvent(QCloseEvent* event)
 {
+    // On the way out no box opens, not even the name box of a game that ends in this very frame.
+    LeaveWindow(this);
     Form_Unload();
     if (bPlaying) {
         // PlayGame is still on the stack: it sees bQuit, ends, and closes the window for good.

@@ -2,6 +2,7 @@
 
 #include "services/MessageBoxDialog.h"
 #include "services/SettingsStore.h"
+#include "services/WayOut.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -17,7 +18,7 @@ namespace chomper {
 void ShowMessageBox(QWidget* parent, const QString& text, int style, const QString& title)
 {
     MessageBoxDialog box(parent, text, style == kMsgExclamation, title);
-    box.exec();
+    RunBox(box, BoxEnd::Cancel);
 }
 
 QString InputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& def,
@@ -30,7 +31,7 @@ QString InputBox(QWidget* parent, const QString& prompt, const QString& title, c
     box.setTextValue(def);
     if (auto* edit = box.findChild<QLineEdit*>())
         edit->setMaxLength(iMaxLength);
-    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+    return RunBox(box, BoxEnd::KeepTyped) == QDialog::Accepted ? box.textValue() : QString();
 }
 
 namespace {
