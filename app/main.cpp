@@ -62,8 +62,8 @@ int main(int argc, char* argv[])
     noDisplayExit.reset();
     chomper::CloseAllWindowsOnTerminationSignals();
     QApplication::setWindowIcon(chomper::ProgramIcon());
-    // The program ends when its last window has closed; nothing ends it explicitly.
-    QApplication::setQuitOnLastWindowClosed(true);
+    // The program ends when its last window is gone (LastWindowQuit.h); nothing ends it explicitly.
+    QApplication::setQuitOnLastWindowClosed(false);
     chomper::LastWindowQuit lastWindowQuit;
     const chomper::CloseBehindBox closeBehindBox;
     if (!options->watchFile.isEmpty()) {
