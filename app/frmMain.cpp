@@ -19,7 +19,7 @@ constexpr int kOuterHeightTwips = 3225;
 
 }  // namespace
 
-frmMain::frmMain(ProgramOptions programOptions) : options(std::move(programOptions))
+frmMain::frmMain(GameOptions gameOptions) : options(std::move(gameOptions))
 {
     setWindowTitle(QStringLiteral("Select Program"));
     pbTutorial =

@@ -45,8 +45,8 @@ const char* const kBackStory =
 
 }  // namespace
 
-frmChomper::frmChomper(ProgramOptions programOptions)
-    : QWidget(nullptr, kBorder), options(std::move(programOptions)), pictures(PictureSet::Load())
+frmChomper::frmChomper(GameOptions gameOptions)
+    : QWidget(nullptr, kBorder), options(std::move(gameOptions)), pictures(PictureSet::Load())
 {
     modes.Attach(game);
     setAttribute(Qt::WA_DeleteOnClose);

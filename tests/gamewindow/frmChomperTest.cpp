@@ -336,7 +336,7 @@ long long MicrosecondsNow()
 TEST(GameWindow, FramesRunWithoutEventsAndAPausedGameSleepsUntilOne)
 {
     QTemporaryDir folder;
-    ProgramOptions options;
+    GameOptions options;
     options.frameLogFile = folder.filePath("frames.log");
     QPointer<frmChomper> form = LoadUp(nullptr, options);
     ASSERT_TRUE(form);
