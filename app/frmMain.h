@@ -25,7 +25,6 @@ private:
     // Outer size and centring: until the window manager has put its frame around the window the
     // outer size is the client's, so both are set again once the frame is known.
     void FitOuterSize();
-    QRect TwipsRect(int left, int top, int width, int height) const;
 
     const GameOptions options;
     WrappingButton* pbTutorial = nullptr;

@@ -57,7 +57,6 @@ protected:
 
 private:
     void BuildOptionsPanel();
-    QRect TwipsRect(int left, int top, int width, int height) const;
 
     void pbOK_Click();
     void RunGame();

@@ -1,6 +1,7 @@
 #include "services/HighScores.h"
 
-#include "services/RuntimeServices.h"
+#include "services/Dialogs.h"
+#include "services/FormatNumber.h"
 
 #include <limits>
 

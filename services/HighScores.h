@@ -1,7 +1,7 @@
 #pragma once
 // The top-10 table in the settings store.
 //
-// The store is that of the application "Chomper-Valdoro" (see GetSetting): the INI file
+// The store is that of the application "Chomper-Valdoro" (see SettingsStore.h): the INI file
 // $XDG_CONFIG_HOME/Chomper-Valdoro/Chomper-Valdoro.ini, ~/.config when XDG_CONFIG_HOME is unset,
 // with the groups "Top Scores" (keys "Score 1" to "Score 10", decimal text) and "Top Names"
 // (keys "Name 1" to "Name 10"). In the file Qt writes blanks as %20:
