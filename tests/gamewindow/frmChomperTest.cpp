@@ -433,8 +433,8 @@ TEST(TooNarrowScreen, ShowsHelpThenTooSmallAndNoGameWindow)
         lastBox = modal;
         titles.push_back(modal->windowTitle());
         if (auto* box = qobject_cast<MessageBoxDialog*>(modal); box && titles.size() == 2) {
-            tooSmallText = box->text();
-            bWarningIcon = box->hasWarningIcon();
+            tooSmallText = box->Text();
+            bWarningIcon = box->HasWarningIcon();
         }
         modal->close();
     });

@@ -30,11 +30,11 @@ TEST(MessageBox, ShowsTitleTextAndOkWithTheIconOfItsStyle)
             ASSERT_NE(box, nullptr);
             bSeen = true;
             EXPECT_EQ(box->windowTitle(), "Too Small!");
-            EXPECT_EQ(box->text(), "Line one\r\nA\tB");
-            EXPECT_EQ(box->hasWarningIcon(), c.bWarningIcon);
-            EXPECT_EQ(box->okButton()->text(), "OK");
-            EXPECT_TRUE(box->okButton()->isDefault());
-            box->okButton()->click();
+            EXPECT_EQ(box->Text(), "Line one\r\nA\tB");
+            EXPECT_EQ(box->HasWarningIcon(), c.bWarningIcon);
+            EXPECT_EQ(box->OkButton()->text(), "OK");
+            EXPECT_TRUE(box->OkButton()->isDefault());
+            box->OkButton()->click();
         });
         ShowMessageBox(nullptr, "Line one\r\nA\tB", c.style, "Too Small!");
         EXPECT_TRUE(bSeen);
@@ -64,11 +64,11 @@ TEST(MessageBox, EnterAndEscapeCloseIt)
 TEST(MessageBox, LaysOutLinesAndTabColumns)
 {
     TabbedText text("a\r\n\tb\r\n\t\tc\nd\re\r\n", nullptr);
-    const qreal tab = text.tabStopDistance();
+    const qreal tab = text.TabStopDistance();
     ASSERT_GT(tab, 0);
-    EXPECT_DOUBLE_EQ(text.characterX(0, 0), 0);
-    EXPECT_NEAR(text.characterX(1, 1), tab, 0.5);
-    EXPECT_NEAR(text.characterX(2, 2), 2 * tab, 0.5);
+    EXPECT_DOUBLE_EQ(text.CharacterX(0, 0), 0);
+    EXPECT_NEAR(text.CharacterX(1, 1), tab, 0.5);
+    EXPECT_NEAR(text.CharacterX(2, 2), 2 * tab, 0.5);
     // Lines: a, \tb, \t\tc, d, e, and the empty one after the last CR LF.
     EXPECT_EQ(text.sizeHint().height(), 6 * QFontMetrics(text.font()).lineSpacing());
     EXPECT_GE(text.sizeHint().width(), 2 * tab);

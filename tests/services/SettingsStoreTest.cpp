@@ -16,7 +16,7 @@ namespace {
 QString Stored(const QString& app, const QString& path)
 {
     SettingsValues values;
-    EXPECT_TRUE(ReadSettings(app, values).ok());
+    EXPECT_TRUE(ReadSettings(app, values).Ok());
     const auto found = values.find(path);
     return found != values.end() ? found->second : QStringLiteral("none");
 }
@@ -33,14 +33,14 @@ TEST(Settings, RoundTripThroughTheApplicationsIniFile)
 {
     testing::TemporarySettings store;
     EXPECT_EQ(Stored("App Name", "Top Scores/Score 1"), "none");
-    ASSERT_TRUE(Save("App Name", {{"Top Scores/Score 1", "500"}}).ok());
-    ASSERT_TRUE(Save("App Name", {{"Top Names/Name 1", " Zoë, \"x\" = y "}}).ok());
-    ASSERT_TRUE(Save("App Name", {{"Top Scores/Score 1", "600"}}).ok());
+    ASSERT_TRUE(Save("App Name", {{"Top Scores/Score 1", "500"}}).Ok());
+    ASSERT_TRUE(Save("App Name", {{"Top Names/Name 1", " Zoë, \"x\" = y "}}).Ok());
+    ASSERT_TRUE(Save("App Name", {{"Top Scores/Score 1", "600"}}).Ok());
     EXPECT_EQ(Stored("App Name", "Top Scores/Score 1"), "600");
     EXPECT_EQ(Stored("App Name", "Top Names/Name 1"), " Zoë, \"x\" = y ");
     EXPECT_EQ(Stored("App Name", "Top Names/Score 1"), "none");
 
-    QFile file(store.fileOf("App Name"));
+    QFile file(store.FileOf("App Name"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     const QString content = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(content.contains("[Top%20Scores]\nScore%201=600")) << content.toStdString();
@@ -49,8 +49,8 @@ TEST(Settings, RoundTripThroughTheApplicationsIniFile)
 TEST(Settings, ReadsValuesWrittenByHandAsText)
 {
     testing::TemporarySettings store;
-    QDir().mkpath(store.path() + "/App");
-    QFile file(store.fileOf("App"));
+    QDir().mkpath(store.Path() + "/App");
+    QFile file(store.FileOf("App"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[Top%20Names]\nName%201=Smith, John\nName%202=\"Lee, Ann\"\nName%203=Zo\xc3\xab\n");
     file.close();
@@ -62,7 +62,7 @@ TEST(Settings, ReadsValuesWrittenByHandAsText)
 TEST(Settings, AFailedWriteReportsItAndLeavesTheOldFileWhole)
 {
     testing::TemporarySettings store;
-    ASSERT_TRUE(Save("App", {{"S/K 1", "old"}, {"S/K 2", "old"}}).ok());
+    ASSERT_TRUE(Save("App", {{"S/K 1", "old"}, {"S/K 2", "old"}}).Ok());
     // Files may not grow past a few bytes, whoever runs the test: the new copy cannot be written.
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -74,12 +74,12 @@ TEST(Settings, AFailedWriteReportsItAndLeavesTheOldFileWhole)
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(outcome.ok());
+    EXPECT_FALSE(outcome.Ok());
     // The file itself, not this process's cache of it.
-    QFile file(store.fileOf("App"));
+    QFile file(store.FileOf("App"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()), "[S]\nK%201=old\nK%202=old\n");
-    EXPECT_EQ(QDir(store.path() + "/App").entryList(QDir::Files), QStringList{"App.ini"});
+    EXPECT_EQ(QDir(store.Path() + "/App").entryList(QDir::Files), QStringList{"App.ini"});
 }
 
 }  // namespace
