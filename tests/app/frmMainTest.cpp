@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "gamewindow/frmChomper.h"
-#include "services/RuntimeServices.h"
+#include "services/ScreenMetrics.h"
 #include "tests/common/ModalDialogs.h"
 #include "tests/common/QStringPrinter.h"
 #include "tests/common/TemporarySettings.h"

@@ -1,5 +1,5 @@
 #include "services/WayOut.h"
-#include "services/RuntimeServices.h"
+#include "services/Dialogs.h"
 
 #include <QApplication>
 #include <QInputDialog>
