@@ -61,13 +61,13 @@ TEST(SoundPeak, AFileCostsAtMostSixtyFourMegabytesOnItsWay)
     // Whole frames, or whole blocks, of silence up to about bytes in all.
     const auto pcm = [&folder](const char* name, uint32_t bytes) {
         const uint32_t data = (bytes - 44) / 8 * 8;  // 192 kHz stereo 32-bit: 64 MiB hold 43.7 s
-        return folder.writeSized(name, testing::PcmWave(2, 192000, 32, data, 0), 44 + data);
+        return folder.WriteSized(name, testing::PcmWave(2, 192000, 32, data, 0), 44 + data);
     };
     const auto adpcm = [&folder](const char* name, uint32_t bytes) {
         const uint32_t data = (bytes - 48) / 8192 * 8192;  // 8 channels: 13.6 s of 192 kHz in 10 MiB
-        return folder.writeSized(name, testing::ImaAdpcmHeader(8, 192000, data), 48 + data);
+        return folder.WriteSized(name, testing::ImaAdpcmHeader(8, 192000, data), 48 + data);
     };
-    const std::string tone = folder.write("tone.wav", testing::ToneWave(0.1, 22050));
+    const std::string tone = folder.Write("tone.wav", testing::ToneWave(0.1, 22050));
     const struct {
         const char* what;
         std::string path;

@@ -26,12 +26,12 @@ inline std::vector<uint8_t> ToneWave(double seconds, int sampleRate)
 // Little-endian fields and chunk tags of a wave file, in the order they are put.
 class WaveWriter {
 public:
-    void put(uint32_t value, int bytes)
+    void Put(uint32_t value, int bytes)
     {
         for (int i = 0; i < bytes; ++i)
             out.push_back(static_cast<uint8_t>(value >> (8 * i)));
     }
-    void tag(const char* name) { out.insert(out.end(), name, name + 4); }
+    void Tag(const char* name) { out.insert(out.end(), name, name + 4); }
     std::vector<uint8_t> out;
 };
 
@@ -42,19 +42,19 @@ inline std::vector<uint8_t> PcmWave(int channels, int sampleRate, int bits, uint
 {
     WaveWriter w;
     const auto blockAlign = static_cast<uint32_t>(channels * bits / 8);
-    w.tag("RIFF");
-    w.put(36 + dataBytes, 4);
-    w.tag("WAVE");
-    w.tag("fmt ");
-    w.put(16, 4);
-    w.put(1, 2);  // PCM
-    w.put(static_cast<uint32_t>(channels), 2);
-    w.put(static_cast<uint32_t>(sampleRate), 4);
-    w.put(static_cast<uint32_t>(sampleRate) * blockAlign, 4);
-    w.put(blockAlign, 2);
-    w.put(static_cast<uint32_t>(bits), 2);
-    w.tag("data");
-    w.put(dataBytes, 4);
+    w.Tag("RIFF");
+    w.Put(36 + dataBytes, 4);
+    w.Tag("WAVE");
+    w.Tag("fmt ");
+    w.Put(16, 4);
+    w.Put(1, 2);  // PCM
+    w.Put(static_cast<uint32_t>(channels), 2);
+    w.Put(static_cast<uint32_t>(sampleRate), 4);
+    w.Put(static_cast<uint32_t>(sampleRate) * blockAlign, 4);
+    w.Put(blockAlign, 2);
+    w.Put(static_cast<uint32_t>(bits), 2);
+    w.Tag("data");
+    w.Put(dataBytes, 4);
     w.out.resize(w.out.size() + presentBytes, bits == 8 ? 0x80 : 0);
     return w.out;
 }
@@ -66,27 +66,27 @@ inline std::vector<uint8_t> ImaAdpcmHeader(int channels, int sampleRate, uint32_
     WaveWriter w;
     const auto blockAlign = static_cast<uint32_t>(1024 * channels);
     const uint32_t samplesPerBlock = (blockAlign - 4 * static_cast<uint32_t>(channels)) * 2 / channels + 1;
-    w.tag("RIFF");
-    w.put(40 + dataBytes, 4);
-    w.tag("WAVE");
-    w.tag("fmt ");
-    w.put(20, 4);
-    w.put(0x11, 2);  // IMA ADPCM
-    w.put(static_cast<uint32_t>(channels), 2);
-    w.put(static_cast<uint32_t>(sampleRate), 4);
-    w.put(static_cast<uint32_t>(sampleRate) * blockAlign / samplesPerBlock, 4);
-    w.put(blockAlign, 2);
-    w.put(4, 2);
-    w.put(2, 2);
-    w.put(samplesPerBlock, 2);
-    w.tag("data");
-    w.put(dataBytes, 4);
+    w.Tag("RIFF");
+    w.Put(40 + dataBytes, 4);
+    w.Tag("WAVE");
+    w.Tag("fmt ");
+    w.Put(20, 4);
+    w.Put(0x11, 2);  // IMA ADPCM
+    w.Put(static_cast<uint32_t>(channels), 2);
+    w.Put(static_cast<uint32_t>(sampleRate), 4);
+    w.Put(static_cast<uint32_t>(sampleRate) * blockAlign / samplesPerBlock, 4);
+    w.Put(blockAlign, 2);
+    w.Put(4, 2);
+    w.Put(2, 2);
+    w.Put(samplesPerBlock, 2);
+    w.Tag("data");
+    w.Put(dataBytes, 4);
     return w.out;
 }
 
 class SoundFolder {
 public:
-    std::string write(const char* name, const std::vector<uint8_t>& bytes) const
+    std::string Write(const char* name, const std::vector<uint8_t>& bytes) const
     {
         QFile file(folder.filePath(name));
         if (file.open(QIODevice::WriteOnly))
@@ -94,13 +94,13 @@ public:
         return QFile::encodeName(file.fileName()).toStdString();
     }
     // A file of the header and silence up to size bytes, without holding them in memory.
-    std::string writeSized(const char* name, const std::vector<uint8_t>& header, qint64 size) const
+    std::string WriteSized(const char* name, const std::vector<uint8_t>& header, qint64 size) const
     {
-        const std::string written = write(name, header);
+        const std::string written = Write(name, header);
         QFile(folder.filePath(name)).resize(size);
         return written;
     }
-    std::string path(const char* name) const
+    std::string Path(const char* name) const
     {
         return QFile::encodeName(folder.filePath(name)).toStdString();
     }
