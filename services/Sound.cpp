@@ -35,6 +35,9 @@ constexpr int kMaxFileChannels = 8;
 constexpr double kMaxSeconds = 60;
 // Far above a minute of any sane format, so that SDL is never handed a file it would read at length.
 constexpr qint64 kMaxFileBytes = 64LL << 20;
+// The other take of a repeated sound: taken as recorded at a rate this much higher than it was,
+// it plays a whole tone up.
+const double kRaisedTakeRatio = std::pow(2.0, 2.0 / 12.0);
 
 size_t FrameBytes(const SDL_AudioSpec& fileFormat)
 {
@@ -72,8 +75,9 @@ public:
 
     bool IsOpen() const { return device != 0; }
 
-    // The file's audio converted to the device's format; empty when it cannot be played.
-    Samples Load(const std::string& path) const
+    // The file's audio converted to the device's format, pitched up by ratio; empty when it
+    // cannot be played.
+    Samples Load(const std::string& path, double ratio) const
     {
         if (QFileInfo(QFile::decodeName(path.c_str())).size() > kMaxFileBytes)
             return {};
@@ -82,7 +86,11 @@ public:
         Uint32 length = 0;
         if (SDL_LoadWAV(path.c_str(), &fileSpec, &buffer, &length) == nullptr)
             return {};
-        Samples converted = IsSaneFormat(fileSpec, length) ? Convert(fileSpec, buffer, length) : Samples{};
+        Samples converted;
+        if (IsSaneFormat(fileSpec, length)) {
+            fileSpec.freq = static_cast<int>(std::lround(fileSpec.freq * ratio));
+            converted = Convert(fileSpec, buffer, length);
+        }
         SDL_FreeWAV(buffer);
         return converted;
     }
@@ -128,6 +136,15 @@ public:
         }
         if (left > 0)
             std::this_thread::sleep_for(Duration(left + BufferBytes()));
+    }
+
+    // Whether this play is of the raised take: every other one of a background sound repeated.
+    bool TakeRaised(const std::string& path, bool bWait)
+    {
+        const bool bRaised = !bWait && path == lastBackground && !bLastRaised;
+        lastBackground = bWait ? std::string() : path;
+        bLastRaised = bRaised;
+        return bRaised;
     }
 
     bool Playing() const
@@ -234,6 +251,8 @@ private:
     SDL_AudioDeviceID device = 0;
     SDL_AudioSpec deviceFormat{};
     Samples beep;
+    std::string lastBackground;  // the sound played last, when it was played in the background
+    bool bLastRaised = false;
     // The sound being played and how much of it the device has taken.
     mutable std::mutex mutex;
     std::condition_variable soundArrived;
@@ -251,7 +270,7 @@ int32_t PlaySoundFile(const std::string& sFile, bool bWait)
     AudioOutput& output = AudioOutput::Instance();
     if (!output.IsOpen())
         return 0;
-    Samples sound = output.Load(sFile);
+    Samples sound = output.Load(sFile, output.TakeRaised(sFile, bWait) ? kRaisedTakeRatio : 1.0);
     if (sound.empty()) {
         if (bWait) {
             output.Play({});
