@@ -55,7 +55,7 @@ Note NoiseBurst(double start, double duration, double cutoffHz, double level)
 {
     Note burst = Voiced(Glide(start, duration, cutoffHz, cutoffHz), Voice::Noise);
     burst.level = level;
-    burst.attack = 0.002;
+    burst.attack = 0.005;
     burst.release = duration * 0.6;
     burst.decay = 20.0;
     return burst;
@@ -143,7 +143,7 @@ Track ExtraLifeFanfare()
         Note strike =
             Voiced(Shaped(Pluck(i * kTrillStep, kTrillStep * 1.6, i % 2 == 0 ? 91 : 96, 1.0), 0.03, 4.0),
                    Voice::Chime);
-        strike.attack = 0.002;
+        strike.attack = 0.005;
         AddNote(track, strike);
     }
     Note top = Voiced(Shaped(Pluck(0.4, 0.55, 96, 1.2), 0.25, 2.0), Voice::Chime);
