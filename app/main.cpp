@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CloseBehindBox.h"
 #include "app/LastWindowQuit.h"
 #include "app/NoDisplayExit.h"
 #include "app/ProgramOptions.h"
@@ -62,9 +63,10 @@ int main(int argc, char* argv[])
     noDisplayExit.reset();
     chomper::CloseAllWindowsOnTerminationSignals();
     QApplication::setWindowIcon(chomper::ProgramIcon());
-    // The program ends when its last window has closed; nothing ends it explicitly.
-    QApplication::setQuitOnLastWindowClosed(true);
+    // The program ends when its last window is gone (LastWindowQuit.h); nothing ends it explicitly.
+    QApplication::setQuitOnLastWindowClosed(false);
     chomper::LastWindowQuit lastWindowQuit;
+    const chomper::CloseBehindBox closeBehindBox;
     if (!options->game.watchFile.isEmpty()) {
         // A game window of its own, no launcher; the program ends when the playback does.
         auto* watching = new chomper::frmChomper(options->game);
