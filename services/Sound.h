@@ -20,7 +20,4 @@ namespace chomper {
 // level tires the ear. A waited sound keeps its pitch and length, as the game's pace hangs on it.
 int32_t PlaySoundFile(const std::string& sFile, bool bWait);
 
-// Whether a sound is still playing.
-bool SoundPlaying();
-
 }  // namespace chomper
