@@ -51,9 +51,20 @@ public:
         eaten = state.iPelletsEaten;
     }
 
-    GameFigures figures;
+    // The game is over: a fifth level cleared is shown no more, so it is counted here.
+    GameFigures Finish(const GameState& state)
+    {
+        if (state.iLevel > level) {
+            figures.levelMs.push_back(lastEatMs - levelStartMs);
+        }
+        figures.bWon = ResultOf(state) == "won";
+        figures.bFirstLevelCleared = state.iLevel > 1;
+        return figures;
+    }
 
 private:
+    GameFigures figures;
+
     int16_t level = 0;
     int16_t eaten = 0;
     uint32_t levelStartMs = 0;
@@ -74,10 +85,7 @@ GameFigures PlayOne(uint32_t seed, bool bLargeMaze)
     state.bAltGraphics = true;
     host.Attach(state);
     game.PlayGame();
-    GameFigures figures = host.figures;
-    figures.bWon = ResultOf(state) == "won";
-    figures.bFirstLevelCleared = state.iLevel > 1;
-    return figures;
+    return host.Finish(state);
 }
 
 double Seconds(uint32_t ms) { return ms / 1000.0; }
