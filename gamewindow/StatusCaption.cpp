@@ -1,6 +1,6 @@
 #include "gamewindow/StatusCaption.h"
 
-#include "services/RuntimeServices.h"
+#include "services/FormatNumber.h"
 
 namespace chomper {
 
