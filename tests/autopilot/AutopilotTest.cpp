@@ -59,6 +59,20 @@ int16_t ArrowChosen(const Fixture& fixture)
     return autopilot.ChooseArrow(state);
 }
 
+struct Case {
+    const char* name;
+    Fixture fixture;
+    int16_t arrow;
+};
+
+void ExpectArrows(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ArrowChosen(c.fixture), c.arrow);
+    }
+}
+
 TEST(AutopilotPlanning, AGhostInTheWayMakesItTurnAway)
 {
     // East lies the nearer pellet; a ghost comes from there, and no way turns off between them.
@@ -83,20 +97,12 @@ TEST(AutopilotPlanning, AGhostInTheWayMakesItTurnAway)
         "X...........X",
         "XXXXXXXXXXXXX",
     };
-    const struct {
-        const char* name;
-        Fixture fixture;
-        int16_t arrow;
-    } cases[] = {
+    ExpectArrows({
         {"no ghost: the nearer pellet", {noGhost}, vk::Right},
         {"at a cell boundary", {ghostAhead}, vk::Left},
         {"between cells it turns back", {ghostNear, East, 16}, vk::Left},
         {"a ghost going the same way is followed", {ghostAhead, East, 0, East}, vk::Right},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(ArrowChosen(c.fixture), c.arrow);
-    }
+    });
 }
 
 TEST(AutopilotPlanning, AScaredGhostNearIsHunted)
@@ -109,29 +115,17 @@ TEST(AutopilotPlanning, AScaredGhostNearIsHunted)
         "X...........X",
         "XXXXXXXXXXXXX",
     };
-    const struct {
-        const char* name;
-        Fixture fixture;
-        int16_t arrow;
-    } cases[] = {
+    ExpectArrows({
         {"scared, the power lasting", {rows, East, 0, West, true, 100}, vk::Right},
         {"not scared", {rows, East, 0, West, false, 0}, vk::Left},
         {"scared, but the power ending before they meet", {rows, East, 0, West, true, 3}, vk::Left},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(ArrowChosen(c.fixture), c.arrow);
-    }
+    });
 }
 
 TEST(AutopilotPlanning, APowerPelletIsTakenWhenGhostsCloseIn)
 {
     // A pellet one step east, a power pellet three steps west.
-    const struct {
-        const char* name;
-        Fixture fixture;
-        int16_t arrow;
-    } cases[] = {
+    ExpectArrows({
         {"a ghost closing in",
          {{"XXXXXXXXXXXXX", "XP  H.......X", "X.XXXX.XXXX.X", "X.......G...X", "XXXXXXXXXXXXX"}},
          vk::Left},
@@ -141,11 +135,7 @@ TEST(AutopilotPlanning, APowerPelletIsTakenWhenGhostsCloseIn)
           0,
           North},
          vk::Right},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(ArrowChosen(c.fixture), c.arrow);
-    }
+    });
 }
 
 }  // namespace
