@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/CloseBehindBox.h"
 #include "app/LastWindowQuit.h"
@@ -14,17 +16,17 @@
 #include "graphics/ProgramIcon.h"
 #include "input/Gamepads.h"
 #include "record/Recording.h"
+#include "services/SettingsStore.h"
 
 int main(int argc, char* argv[])
 {
-    // The command line is read before the toolkit starts, so --help and --version need no display.
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    QString error;
-    const std::optional<chomper::ProgramOptions> options = chomper::ParseProgramOptions(args, error);
+    // The command line is read before the toolkit starts, so --help and --version need no display,
+    // and a refused line makes no window and no folder.
+    chomper::cli::CommandLineError error;
+    const std::optional<chomper::ProgramOptions> options =
+        chomper::ParseProgramOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "chomper-valdoro: %s\nTry 'chomper-valdoro --help'.\n", qPrintable(error));
+        std::fputs(chomper::cli::ErrorText("chomper-valdoro", error).c_str(), stderr);
         return 2;
     }
     if (options->bShowHelp || options->bShowVersion) {
@@ -77,6 +79,10 @@ int main(int argc, char* argv[])
     launcher->show();
     // Opened once the launcher is up, so that the first picture of it waits for nothing.
     std::optional<chomper::Gamepads> gamepads;
-    QTimer::singleShot(0, [&gamepads] { gamepads.emplace(); });
+    QTimer::singleShot(0, [&gamepads] {
+        gamepads.emplace(QStringLiteral("/dev/input"),
+                         chomper::ConfigFolderOf(QStringLiteral("Chomper-Valdoro"))
+                             + QStringLiteral("/gamecontrollerdb.txt"));
+    });
     return app.exec();
 }

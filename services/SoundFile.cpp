@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace chomper {
@@ -81,7 +82,7 @@ Samples Convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 length, con
 
 }  // namespace
 
-Samples DecodeSoundFile(const std::string& path, const SDL_AudioSpec& device)
+Samples DecodeSoundFile(const std::string& path, const SDL_AudioSpec& device, double ratio)
 {
     if (QFileInfo(QFile::decodeName(path.c_str())).size() > kMaxSoundFileBytes)
         return {};
@@ -92,8 +93,12 @@ Samples DecodeSoundFile(const std::string& path, const SDL_AudioSpec& device)
     Uint32 length = 0;
     if (SDL_LoadWAV(path.c_str(), &fileSpec, &buffer, &length) == nullptr)
         return {};
-    Samples converted =
-        IsSaneFormat(fileSpec, length) ? Convert(fileSpec, buffer, length, device) : Samples{};
+    Samples converted;
+    if (IsSaneFormat(fileSpec, length)) {
+        // Taken as recorded at a higher rate than it was, the sound plays faster and higher.
+        fileSpec.freq = static_cast<int>(std::lround(fileSpec.freq * ratio));
+        converted = Convert(fileSpec, buffer, length, device);
+    }
     SDL_FreeWAV(buffer);
     return converted;
 }

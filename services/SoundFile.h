@@ -18,7 +18,8 @@ using Samples = std::vector<Uint8>;  // audio in the device's format
 // file and, for the 4-bit formats, four times its size decoded: a file's peak stays under 64 MiB.
 inline constexpr long long kMaxSoundFileBytes = 10LL << 20;
 
-// The file's audio in the device's format; empty when it cannot be played.
-Samples DecodeSoundFile(const std::string& path, const SDL_AudioSpec& device);
+// The file's audio in the device's format, its pitch raised by ratio (and its length shortened as
+// much); empty when it cannot be played.
+Samples DecodeSoundFile(const std::string& path, const SDL_AudioSpec& device, double ratio = 1.0);
 
 }  // namespace chomper

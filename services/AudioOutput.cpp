@@ -1,0 +1,140 @@
+#include "services/AudioOutput.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <vector>
+
+namespace chomper {
+
+namespace {
+
+using Samples = AudioOutput::Samples;
+
+// The device's format; SDL adapts it to the hardware.
+constexpr int kDeviceFreq = 22050;
+constexpr SDL_AudioFormat kDeviceFormat = AUDIO_S16SYS;
+constexpr Uint8 kDeviceChannels = 1;
+constexpr Uint16 kDeviceSamples = 512;  // about 23 ms a buffer
+
+size_t FrameBytes(const SDL_AudioSpec& format)
+{
+    return static_cast<size_t>(format.channels) * (SDL_AUDIO_BITSIZE(format.format) / 8);
+}
+
+}  // namespace
+
+AudioOutput& AudioOutput::Instance()
+{
+    static AudioOutput output;
+    return output;
+}
+
+AudioOutput::Sound AudioOutput::DefaultBeep()
+{
+    if (!beep) {
+        static_assert(kDeviceFormat == AUDIO_S16SYS && kDeviceChannels == 1);
+        const int frames = kDeviceFreq * 80 / 1000;
+        std::vector<Sint16> pcm(static_cast<size_t>(frames));
+        for (int i = 0; i < frames; ++i) {
+            const double t = static_cast<double>(i) / kDeviceFreq;
+            const double fade = std::sin(std::numbers::pi * i / frames);  // no click at either end
+            pcm[static_cast<size_t>(i)] =
+                static_cast<Sint16>(std::lround(6000 * fade * std::sin(2 * std::numbers::pi * 880 * t)));
+        }
+        const auto* bytes = reinterpret_cast<const Uint8*>(pcm.data());
+        beep = std::make_shared<const Samples>(bytes, bytes + pcm.size() * sizeof(Sint16));
+    }
+    return beep;
+}
+
+void AudioOutput::Play(Sound sound)
+{
+    {
+        const std::lock_guard lock(mutex);
+        playing = sound && !sound->empty() ? std::move(sound) : nullptr;
+        position = 0;
+    }
+    soundArrived.notify_one();
+}
+
+TickClock::time_point AudioOutput::HeardOutAt() const
+{
+    const TickClock::time_point now = TickClock::now();
+    const size_t left = Left();
+    return left > 0 ? now + Duration(left + BufferBytes()) : now;
+}
+
+bool AudioOutput::Playing() const { return device != 0 && Left() > 0; }
+
+size_t AudioOutput::Left() const
+{
+    const std::lock_guard lock(mutex);
+    return LeftLocked();
+}
+
+AudioOutput::AudioOutput()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return;
+    SDL_AudioSpec want{};
+    want.freq = kDeviceFreq;
+    want.format = kDeviceFormat;
+    want.channels = kDeviceChannels;
+    want.samples = kDeviceSamples;
+    want.callback = &AudioOutput::Feed;
+    want.userdata = this;
+    // No changes allowed: the device plays exactly this format.
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, &deviceFormat, 0);
+    if (device == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    SDL_PauseAudioDevice(device, 0);
+}
+
+AudioOutput::~AudioOutput()
+{
+    if (device == 0)
+        return;
+    {
+        const std::lock_guard lock(mutex);
+        closing = true;
+    }
+    soundArrived.notify_one();
+    SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(0) == 0)
+        SDL_Quit();
+}
+
+void SDLCALL AudioOutput::Feed(void* userdata, Uint8* stream, int len)
+{
+    auto& self = *static_cast<AudioOutput*>(userdata);
+    std::unique_lock lock(self.mutex);
+    self.soundArrived.wait(lock, [&self] { return self.LeftLocked() > 0 || self.closing; });
+    const size_t wanted = static_cast<size_t>(len);
+    const size_t taken = std::min(wanted, self.LeftLocked());
+    if (taken > 0)
+        std::memcpy(stream, self.playing->data() + self.position, taken);
+    std::memset(stream + taken, self.deviceFormat.silence, wanted - taken);
+    self.position += taken;
+}
+
+size_t AudioOutput::BufferBytes() const
+{
+    return static_cast<size_t>(deviceFormat.samples) * FrameBytes(deviceFormat);
+}
+
+TickClock::duration AudioOutput::Duration(size_t bytes) const
+{
+    const double rate =
+        static_cast<double>(deviceFormat.freq) * static_cast<double>(FrameBytes(deviceFormat));
+    return std::chrono::duration_cast<TickClock::duration>(
+        std::chrono::duration<double>(static_cast<double>(bytes) / rate));
+}
+
+}  // namespace chomper
