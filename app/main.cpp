@@ -13,6 +13,7 @@
 #include "graphics/ProgramIcon.h"
 #include "input/Gamepads.h"
 #include "record/Recording.h"
+#include "services/Translations.h"
 
 int main(int argc, char* argv[])
 {
@@ -59,6 +60,7 @@ int main(int argc, char* argv[])
     std::optional<chomper::NoDisplayExit> noDisplayExit(std::in_place);
     QApplication app(argc, argv);
     noDisplayExit.reset();
+    chomper::UseDesktopLanguage();
     chomper::CloseAllWindowsOnTerminationSignals();
     QApplication::setWindowIcon(chomper::ProgramIcon());
     // The program ends when its last window has closed; nothing ends it explicitly.
