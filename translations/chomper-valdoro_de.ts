@@ -644,7 +644,7 @@ By the way, why are you running in anything less than a resolution of 800 x 640!
     </message>
     <message>
         <source>Graphical Tutorial on Sprite Animation using BitBlt</source>
-        <translation>Grafisches Tutorial zur Sprite-Animation mit BitBlt</translation>
+        <translation>Grafik-Tutorial zur Sprite-Animation mit BitBlt</translation>
     </message>
     <message>
         <source>Chompmaster</source>
@@ -652,7 +652,7 @@ By the way, why are you running in anything less than a resolution of 800 x 640!
     </message>
     <message>
         <source>Check this out FIRST!!</source>
-        <translation>Unbedingt ZUERST ansehen!!</translation>
+        <translation>Bitte ZUERST ansehen!!</translation>
     </message>
 </context>
 <context>
