@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "gamewindow/ProgramOptions.h"
+#include "gamewindow/GameOptions.h"
 
 namespace chomper {
 
@@ -15,7 +15,7 @@ class frmMain : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(chomper::frmMain)
 
 public:
-    explicit frmMain(ProgramOptions programOptions = {});
+    explicit frmMain(GameOptions gameOptions = {});
 
 protected:
     bool event(QEvent* event) override;
@@ -28,9 +28,8 @@ private:
     // Outer size and centring: until the window manager has put its frame around the window the
     // outer size is the client's, so both are set again once the frame is known.
     void FitOuterSize();
-    QRect TwipsRect(int left, int top, int width, int height) const;
 
-    const ProgramOptions options;
+    const GameOptions options;
     WrappingButton* pbTutorial = nullptr;
     WrappingButton* pbChomper = nullptr;
     bool bFrameFitted = false;

@@ -6,9 +6,9 @@
 
 #include "app/LastWindowQuit.h"
 #include "app/NoDisplayExit.h"
+#include "app/ProgramOptions.h"
 #include "app/TerminationSignals.h"
 #include "app/frmMain.h"
-#include "gamewindow/ProgramOptions.h"
 #include "gamewindow/frmChomper.h"
 #include "graphics/ProgramIcon.h"
 #include "input/Gamepads.h"
@@ -32,24 +32,24 @@ int main(int argc, char* argv[])
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
-    if (!options->watchFile.isEmpty()) {
-        const auto recording = chomper::record::ReadRecordingFile(options->watchFile.toStdString());
+    if (!options->game.watchFile.isEmpty()) {
+        const auto recording = chomper::record::ReadRecordingFile(options->game.watchFile.toStdString());
         if (!recording.message.empty())
             std::fprintf(stderr,
                          "chomper-valdoro: %s: %s\n",
-                         qPrintable(options->watchFile),
+                         qPrintable(options->game.watchFile),
                          recording.message.c_str());
         if (!recording.Playable())
             return 2;
     }
-    if (!options->recordDir.isEmpty()) {
+    if (!options->game.recordDir.isEmpty()) {
         std::error_code ignored;
-        const std::filesystem::path folder(options->recordDir.toStdString());
+        const std::filesystem::path folder(options->game.recordDir.toStdString());
         std::filesystem::create_directories(folder, ignored);
         if (!std::filesystem::is_directory(folder, ignored)) {
             std::fprintf(stderr,
                          "chomper-valdoro: cannot record into %s: not a folder that can be made\n",
-                         qPrintable(options->recordDir));
+                         qPrintable(options->game.recordDir));
             return 2;
         }
     }
@@ -66,13 +66,13 @@ int main(int argc, char* argv[])
     // The program ends when its last window has closed; nothing ends it explicitly.
     QApplication::setQuitOnLastWindowClosed(true);
     chomper::LastWindowQuit lastWindowQuit;
-    if (!options->watchFile.isEmpty()) {
+    if (!options->game.watchFile.isEmpty()) {
         // A game window of its own, no launcher; the program ends when the playback does.
-        auto* watching = new chomper::frmChomper(*options);
+        auto* watching = new chomper::frmChomper(options->game);
         QTimer::singleShot(0, watching, [watching] { watching->WatchRecording(); });
         return app.exec();
     }
-    auto* launcher = new chomper::frmMain(*options);
+    auto* launcher = new chomper::frmMain(options->game);
     launcher->setAttribute(Qt::WA_DeleteOnClose);
     launcher->show();
     // Opened once the launcher is up, so that the first picture of it waits for nothing.

@@ -5,8 +5,9 @@
 #include "gamewindow/frmChomper.h"
 #include "graphics/SpriteGenerators.h"
 #include "input/Gamepads.h"
+#include "services/ApplicationFolder.h"
+#include "services/Dialogs.h"
 #include "services/HighScores.h"
-#include "services/RuntimeServices.h"
 #include "services/Sound.h"
 #include "services/TickClock.h"
 

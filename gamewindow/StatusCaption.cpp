@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "services/RuntimeServices.h"
+#include "services/FormatNumber.h"
 #include "services/Translations.h"
 
 namespace chomper {

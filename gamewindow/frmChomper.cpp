@@ -20,9 +20,10 @@
 #include "gamewindow/WindowSystemGeometry.h"
 #include "graphics/ProgramIcon.h"
 #include "rules/KeyCommand.h"
+#include "services/Dialogs.h"
 #include "services/Help.h"
 #include "services/HighScores.h"
-#include "services/RuntimeServices.h"
+#include "services/ScreenMetrics.h"
 
 namespace chomper {
 
@@ -46,8 +47,8 @@ const char* const kBackStory = QT_TRANSLATE_NOOP(
 
 }  // namespace
 
-frmChomper::frmChomper(ProgramOptions programOptions)
-    : QWidget(nullptr, kBorder), options(std::move(programOptions)), pictures(PictureSet::Load())
+frmChomper::frmChomper(GameOptions gameOptions)
+    : QWidget(nullptr, kBorder), options(std::move(gameOptions)), pictures(PictureSet::Load())
 {
     modes.Attach(game);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -55,7 +56,7 @@ frmChomper::frmChomper(ProgramOptions programOptions)
     setWindowIcon(ProgramIcon());
     BuildOptionsPanel();
     // The design size, also given to the client area: the window's frame comes on top of it.
-    resize(TwipsRect(0, 0, 6570, 5535).size());
+    resize(TwipsRect(this, 0, 0, 6570, 5535).size());
     CenterWindow();
     // Key preview: the native window sees every key before whichever control has the focus.
     create();
@@ -89,16 +90,6 @@ frmChomper::~frmChomper()
         window->removeEventFilter(this);
 }
 
-QRect frmChomper::TwipsRect(int left, int top, int width, int height) const
-{
-    const double tppX = TwipsPerPixelX(this);
-    const double tppY = TwipsPerPixelY(this);
-    return QRect(static_cast<int>(std::lround(left / tppX)),
-                 static_cast<int>(std::lround(top / tppY)),
-                 static_cast<int>(std::lround(width / tppX)),
-                 static_cast<int>(std::lround(height / tppY)));
-}
-
 void frmChomper::BuildOptionsPanel()
 {
     fraOptions = new QFrame(this);
@@ -108,7 +99,7 @@ void frmChomper::BuildOptionsPanel()
     fraOptions->setWindowTitle(tr("Game Options"));
     fraOptions->setAccessibleName(tr("Game Options"));
     fraOptions->setAutoFillBackground(true);
-    fraOptions->setGeometry(TwipsRect(0, 0, 6495, 5535));
+    fraOptions->setGeometry(TwipsRect(this, 0, 0, 6495, 5535));
     // 150 twips high: the longest captions fit their places on one line, the texts in their lines.
     QFont panelFont = fraOptions->font();
     panelFont.setPointSizeF(7.5);
@@ -117,19 +108,19 @@ void frmChomper::BuildOptionsPanel()
     chkSound = new QCheckBox(tr("Sound"), fraOptions);
     chkSound->setObjectName(QStringLiteral("chkSound"));
     chkSound->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
-    chkSound->setGeometry(TwipsRect(720, 480, 1095, 255));
+    chkSound->setGeometry(TwipsRect(this, 720, 480, 1095, 255));
     chkSound->setChecked(true);
 
     fraGraphics = new QGroupBox(tr("Graphics"), fraOptions);
     fraGraphics->setObjectName(QStringLiteral("fraGraphics"));
-    fraGraphics->setGeometry(TwipsRect(3000, 360, 2655, 1575));
+    fraGraphics->setGeometry(TwipsRect(this, 3000, 360, 2655, 1575));
     const char* const graphicsCaptions[] = {
         QT_TR_NOOP("Normal Chomper"), QT_TR_NOOP("Evil Chomper"), QT_TR_NOOP("Valdoro Graphics")};
     for (int i = 0; i < 3; ++i) {
         optGraphics[i] = new QRadioButton(tr(graphicsCaptions[i]), fraGraphics);
         optGraphics[i]->setObjectName(QStringLiteral("optGraphics%1").arg(i));
         optGraphics[i]->setLayoutDirection(Qt::RightToLeft);
-        optGraphics[i]->setGeometry(TwipsRect(360, 360 + 360 * i, 1935, 255));
+        optGraphics[i]->setGeometry(TwipsRect(this, 360, 360 + 360 * i, 1935, 255));
     }
     optGraphics[2]->setChecked(true);
     fraGraphics->hide();  // the graphics set is preset; nothing shows this group
@@ -138,17 +129,17 @@ void frmChomper::BuildOptionsPanel()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setGeometry(TwipsRect(600, 1080, 4935, 1335));
+    Label1->setGeometry(TwipsRect(this, 600, 1080, 4935, 1335));
 
     fraMazeSize = new QGroupBox(tr("Maze Size"), fraOptions);
     fraMazeSize->setObjectName(QStringLiteral("fraMazeSize"));
-    fraMazeSize->setGeometry(TwipsRect(720, 2640, 4935, 2055));
+    fraMazeSize->setGeometry(TwipsRect(this, 720, 2640, 4935, 2055));
     const char* const mazeCaptions[] = {QT_TR_NOOP("Small   (Available at Resolution 800 x 600 and higher)"),
                                         QT_TR_NOOP("Large  (Available at Resolution 1024 x 768 and higher)")};
     for (int i = 0; i < 2; ++i) {
         optMazeSize[i] = new QRadioButton(tr(mazeCaptions[i]), fraMazeSize);
         optMazeSize[i]->setObjectName(QStringLiteral("optMazeSize%1").arg(i));
-        optMazeSize[i]->setGeometry(TwipsRect(360, 360 + 360 * i, 4335, 195));
+        optMazeSize[i]->setGeometry(TwipsRect(this, 360, 360 + 360 * i, 4335, 195));
     }
     optMazeSize[0]->setChecked(true);
     // The two captions are the widest texts for their places: set a little tighter.
@@ -163,12 +154,12 @@ void frmChomper::BuildOptionsPanel()
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setGeometry(TwipsRect(360, 1200, 4215, 615));
+    Label2->setGeometry(TwipsRect(this, 360, 1200, 4215, 615));
 
     pbOK = new QPushButton(tr("Start"), fraOptions);
     pbOK->setObjectName(QStringLiteral("pbOK"));
     pbOK->setDefault(true);
-    pbOK->setGeometry(TwipsRect(2640, 4920, 1215, 375));
+    pbOK->setGeometry(TwipsRect(this, 2640, 4920, 1215, 375));
     // Queued: the whole game runs from the event loop, not inside the button's mouse handling.
     connect(
         pbOK, &QPushButton::clicked, this, [this] { pbOK_Click(); }, Qt::QueuedConnection);

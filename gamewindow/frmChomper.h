@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "gamewindow/ClientView.h"
+#include "gamewindow/GameOptions.h"
 #include "gamewindow/GameWindowHost.h"
 #include "gamewindow/HeldKeys.h"
 #include "gamewindow/PlayModes.h"
-#include "gamewindow/ProgramOptions.h"
 #include "gamewindow/WindowSystemGeometry.h"
 #include "graphics/PictureSet.h"
 #include "graphics/Renderer.h"
@@ -32,7 +32,7 @@ class frmChomper : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(chomper::frmChomper)
 
 public:
-    explicit frmChomper(ProgramOptions programOptions = {});
+    explicit frmChomper(GameOptions gameOptions = {});
     ~frmChomper() override;
 
     // The help box, the screen-size check, then the options panel (or "Too Small!" and unload).
@@ -60,7 +60,6 @@ protected:
 
 private:
     void BuildOptionsPanel();
-    QRect TwipsRect(int left, int top, int width, int height) const;
 
     void pbOK_Click();
     void RunGame();
@@ -76,7 +75,7 @@ private:
     // Enter on the panel answers as a click on the default button.
     bool PressDefaultButton();
 
-    const ProgramOptions options;
+    const GameOptions options;
     PictureSet pictures;
     Surface client;
     Renderer renderer{pictures, client};

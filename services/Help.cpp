@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "services/RuntimeServices.h"
+#include "services/Dialogs.h"
 
 namespace chomper {
 

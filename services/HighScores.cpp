@@ -1,6 +1,7 @@
 #include "services/HighScores.h"
 
-#include "services/RuntimeServices.h"
+#include "services/Dialogs.h"
+#include "services/FormatNumber.h"
 #include "services/Translations.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,10 @@
 namespace chomper {
 
 namespace {
+
+// Index 1 to 10 is the rank; index 0 is unused.
+using ScoreTable = std::array<int32_t, 11>;
+using NameTable = std::array<QString, 11>;
 
 const QString kApp = QStringLiteral("Chomper-Valdoro");
 const QString kScoreSection = QStringLiteral("Top Scores");
@@ -40,6 +45,8 @@ void TableFromValues(const SettingsValues& values, ScoreTable& lScores, NameTabl
     }
 }
 
+// A stored score that is not a whole 32-bit number reads as 0; a store that cannot be read reads
+// as empty.
 StoreOutcome ReadHighScores(ScoreTable& lScores, NameTable& sNames)
 {
     SettingsValues values;
@@ -68,8 +75,6 @@ void ShowStoreProblem(QWidget* parent, const QString& what, const StoreOutcome& 
 }
 
 }  // namespace
-
-void LoadHighScores(ScoreTable& lScores, NameTable& sNames) { ReadHighScores(lScores, sNames); }
 
 StoreOutcome StoreHighScore(int32_t lScore, const QString& sName)
 {
@@ -102,7 +107,7 @@ void CheckHighScore(QWidget* parent, int32_t lScore)
     ScoreTable lScores{};
     NameTable sNames;
     const StoreOutcome read = ReadHighScores(lScores, sNames);
-    if (!read.ok()) {
+    if (!read.Ok()) {
         ShowStoreProblem(
             parent,
             QCoreApplication::translate(
@@ -122,7 +127,7 @@ void CheckHighScore(QWidget* parent, int32_t lScore)
                                    kMaxNameLength)
                               .trimmed();
     const StoreOutcome saved = StoreHighScore(lScore, sName);
-    if (!saved.ok()) {
+    if (!saved.Ok()) {
         ShowStoreProblem(parent,
                          QCoreApplication::translate(
                              "chomper::HighScores",
@@ -146,7 +151,7 @@ void ShowHighScores(QWidget* parent)
     ScoreTable lScores{};
     NameTable sNames;
     const StoreOutcome read = ReadHighScores(lScores, sNames);
-    if (!read.ok()) {
+    if (!read.Ok()) {
         ShowStoreProblem(
             parent,
             QCoreApplication::translate("chomper::HighScores", "The high-score table cannot be shown."),

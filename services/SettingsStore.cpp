@@ -298,7 +298,7 @@ StoreOutcome UpdateSettings(const QString& app, const std::function<void(Setting
 
     SettingsValues values;
     StoreOutcome read = ReadSettings(app, values);
-    if (!read.ok())
+    if (!read.Ok())
         return read;
     const bool bExists = QFileInfo::exists(target);
     if (bExists && !OwnerMayWrite(target)) {

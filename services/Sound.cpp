@@ -1,6 +1,6 @@
 #include "services/Sound.h"
 
-#include "services/RuntimeServices.h"
+#include "services/FileExists.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "services/RuntimeServices.h"
+#include "services/ApplicationFolder.h"
 
 namespace chomper {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "gamewindow/frmChomper.h"
-#include "services/RuntimeServices.h"
+#include "services/ScreenMetrics.h"
 #include "tests/common/InEachLanguage.h"
 #include "tests/common/ModalDialogs.h"
 #include "tests/common/QStringPrinter.h"

@@ -416,7 +416,7 @@ long long MicrosecondsNow()
 TEST(GameWindow, FramesRunWithoutEventsAndAPausedGameSleepsUntilOne)
 {
     QTemporaryDir folder;
-    ProgramOptions options;
+    GameOptions options;
     options.frameLogFile = folder.filePath("frames.log");
     QPointer<frmChomper> form = LoadUp(nullptr, options);
     ASSERT_TRUE(form);
@@ -513,8 +513,8 @@ TEST(TooNarrowScreen, ShowsHelpThenTooSmallAndNoGameWindow)
         lastBox = modal;
         titles.push_back(modal->windowTitle());
         if (auto* box = qobject_cast<MessageBoxDialog*>(modal); box && titles.size() == 2) {
-            tooSmallText = box->text();
-            bWarningIcon = box->hasWarningIcon();
+            tooSmallText = box->Text();
+            bWarningIcon = box->HasWarningIcon();
         }
         modal->close();
     });

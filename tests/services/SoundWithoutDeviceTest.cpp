@@ -13,8 +13,8 @@ namespace {
 TEST(SoundWithoutDevice, IsSilentAndReturnsAtOnce)
 {
     testing::SoundFolder folder;
-    const std::string good = folder.write("a.wav", testing::ToneWave(0.5, 22050));
-    const std::string broken = folder.write("b.dat", {'x'});
+    const std::string good = folder.Write("a.wav", testing::ToneWave(0.5, 22050));
+    const std::string broken = folder.Write("b.dat", {'x'});
     for (const auto& path : {good, broken}) {
         for (const bool bWait : {true, false}) {
             SCOPED_TRACE(path + (bWait ? " waiting" : " in the background"));

@@ -106,16 +106,16 @@ ShownBox ShowAndRead(const std::function<void()>& show)
         auto* box = qobject_cast<MessageBoxDialog*>(modal);
         ASSERT_NE(box, nullptr);
         shown.title = box->windowTitle();
-        shown.lines = box->text().split("\r\n");
+        shown.lines = box->Text().split("\r\n");
         shown.size = box->frameGeometry().size();
-        const TabbedText* view = box->textView();
+        const TabbedText* view = box->TextView();
         shown.bTextWhole =
             view->width() >= view->sizeHint().width() && view->height() >= view->sizeHint().height();
         for (int i = 0; i < shown.lines.size(); ++i) {
-            shown.firstColumn.push_back(view->characterX(i, AfterTabRun(shown.lines[i], 1)));
-            shown.secondColumn.push_back(view->characterX(i, AfterTabRun(shown.lines[i], 2)));
+            shown.firstColumn.push_back(view->CharacterX(i, AfterTabRun(shown.lines[i], 1)));
+            shown.secondColumn.push_back(view->CharacterX(i, AfterTabRun(shown.lines[i], 2)));
         }
-        box->okButton()->click();
+        box->OkButton()->click();
     });
     show();
     return shown;
@@ -146,7 +146,7 @@ TEST_P(BoxesInEachLanguage, TheTopTenTableGroupsScoresAsSpokenInAlignedColumns)
 {
     testing::TemporarySettings store;
     {
-        QSettings file(store.fileOf("Chomper-Valdoro"), QSettings::IniFormat);
+        QSettings file(store.FileOf("Chomper-Valdoro"), QSettings::IniFormat);
         const char* const names[] = {"Annemarie", "Bob", "Cy"};
         const char* const scores[] = {"123456789", "1234567", "999"};
         for (int i = 0; i < 3; ++i) {

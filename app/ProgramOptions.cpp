@@ -1,4 +1,4 @@
-#include "gamewindow/ProgramOptions.h"
+#include "app/ProgramOptions.h"
 
 namespace chomper {
 
@@ -32,13 +32,13 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& args, QStri
     error.clear();
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (TakeValue(args, i, QStringLiteral("--record"), options.recordDir, error)
-            || TakeValue(args, i, QStringLiteral("--watch"), options.watchFile, error)
-            || TakeValue(args, i, QStringLiteral("--frame-log"), options.frameLogFile, error)) {
+        if (TakeValue(args, i, QStringLiteral("--record"), options.game.recordDir, error)
+            || TakeValue(args, i, QStringLiteral("--watch"), options.game.watchFile, error)
+            || TakeValue(args, i, QStringLiteral("--frame-log"), options.game.frameLogFile, error)) {
             if (!error.isEmpty())
                 return std::nullopt;
         } else if (arg == QLatin1String("--demo")) {
-            options.bDemo = true;
+            options.game.bDemo = true;
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             options.bShowHelp = true;
         } else if (arg == QLatin1String("--version")) {
@@ -48,7 +48,7 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& args, QStri
             return std::nullopt;
         }
     }
-    if (!options.watchFile.isEmpty() && options.bDemo) {
+    if (!options.game.watchFile.isEmpty() && options.game.bDemo) {
         error = QStringLiteral("--watch and --demo cannot be given together");
         return std::nullopt;
     }

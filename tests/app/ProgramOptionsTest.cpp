@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gamewindow/ProgramOptions.h"
+#include "app/ProgramOptions.h"
 #include "tests/common/QStringPrinter.h"
 
 namespace chomper {
@@ -11,15 +11,15 @@ TEST(ProgramOptions, ReadsEveryOptionInBothSpellings)
     QString error;
     const auto options = ParseProgramOptions({"--record", "rec dir", "--frame-log=log.txt", "--demo"}, error);
     ASSERT_TRUE(options.has_value()) << error.toStdString();
-    EXPECT_EQ(options->recordDir, QStringLiteral("rec dir"));
-    EXPECT_EQ(options->frameLogFile, QStringLiteral("log.txt"));
-    EXPECT_TRUE(options->bDemo);
-    EXPECT_TRUE(options->watchFile.isEmpty());
+    EXPECT_EQ(options->game.recordDir, QStringLiteral("rec dir"));
+    EXPECT_EQ(options->game.frameLogFile, QStringLiteral("log.txt"));
+    EXPECT_TRUE(options->game.bDemo);
+    EXPECT_TRUE(options->game.watchFile.isEmpty());
 
     const auto none = ParseProgramOptions({}, error);
     ASSERT_TRUE(none.has_value());
-    EXPECT_TRUE(none->recordDir.isEmpty());
-    EXPECT_FALSE(none->bDemo || none->bShowHelp || none->bShowVersion);
+    EXPECT_TRUE(none->game.recordDir.isEmpty());
+    EXPECT_FALSE(none->game.bDemo || none->bShowHelp || none->bShowVersion);
 }
 
 TEST(ProgramOptions, RefusesABadCommandLineNamingTheProblem)

@@ -5,17 +5,12 @@
 #include <QStringList>
 #include <optional>
 
+#include "gamewindow/GameOptions.h"
+
 namespace chomper {
 
 struct ProgramOptions {
-    // Every game of this run is recorded into this folder.
-    QString recordDir;
-    // A recording to play back in a game window instead of the launcher.
-    QString watchFile;
-    // The autopilot plays in a game window until a key is pressed or the game ends.
-    bool bDemo = false;
-    // One line per frame start into this file, for the frame-timing benchmark.
-    QString frameLogFile;
+    GameOptions game;
     bool bShowHelp = false;
     bool bShowVersion = false;
 };
