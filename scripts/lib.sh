@@ -13,7 +13,7 @@ packages=(
   qt6-wayland weston
   pulseaudio pulseaudio-utils sox
   dpkg-dev fakeroot file lintian appstream desktop-file-utils man-db
-  python3
+  python3 locales
 )
 
 ensure_packages() {

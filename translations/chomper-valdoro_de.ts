@@ -24,12 +24,12 @@ one published version of the game show what such a story can look like.<byte val
 </source>
         <translation>Willkommen bei Chomper-Valdoro<byte value="xd"/>
 <byte value="xd"/>
-Alle Grafiken und der ganze Code des Spiels, außer den Klangdateien DataX.dat, stecken in<byte value="xd"/>
-einem einzigen Fenster; so lässt sich das Spiel leicht als verstecktes Extra in andere Programme einbauen.<byte value="xd"/>
+Alle Grafiken und der ganze Code des Spiels, außer den Klangdateien DataX.dat, stecken in einem<byte value="xd"/>
+einzigen Fenster; so lässt es sich leicht als verstecktes Extra in andere Programme einbauen.<byte value="xd"/>
 <byte value="xd"/>
-Die Option „Alternative Grafik“ des Startbildschirms kannst du mit Bildern füllen, die deine<byte value="xd"/>
-eigene Geschichte über Chefs und Kollegen erzählen; die alternativen Bilder einer veröffentlichten<byte value="xd"/>
-Fassung des Spiels zeigen, wie so eine Geschichte aussehen kann.<byte value="xd"/>
+Die Option „Alternative Grafik“ des Startbildschirms kannst du mit Bildern füllen, die deine eigene<byte value="xd"/>
+Geschichte über Chefs und Kollegen erzählen; die alternativen Bilder einer veröffentlichten Fassung<byte value="xd"/>
+des Spiels zeigen, wie so eine Geschichte aussehen kann.<byte value="xd"/>
 <byte value="xd"/>
 <byte value="xd"/>
 <byte value="xd"/>
@@ -482,7 +482,7 @@ und eine neue Liste mit den lesbaren Einträgen wurde geschrieben.</translation>
     </message>
     <message>
         <source>A Direction value (East to North are 0 to 3) times the sprite width W = 32 gives the x coordinate in the sheet&apos;s picture box; for West, 32 × 3 = 96. The MASK is painted from y = H = 32, the sheet&apos;s second row, and the image from the same x with y = 0, the top row. Got it?</source>
-        <translation>Ein Wert von Direction (East bis North sind 0 bis 3) mal die Sprite-Breite W = 32 ergibt die x-Koordinate im Bildfeld des Sprite-Sheets; für West 32 × 3 = 96. Die MASKE wird ab y = H = 32 kopiert, der zweiten Reihe des Sprite-Sheets, das Bild vom selben x mit y = 0, der obersten Reihe. Alles klar?</translation>
+        <translation>Ein Wert von Direction (East bis North sind 0 bis 3) mal die Sprite-Breite W = 32 ergibt die x‑Koordinate im Bildfeld des Sprite-Sheets; für West 32 × 3 = 96. Die MASKE wird ab y = H = 32 kopiert, der zweiten Reihe des Sprite-Sheets, das Bild vom selben x mit y = 0, der obersten Reihe. Alles klar?</translation>
     </message>
     <message>
         <source>Whew! Now if you didn&apos;t follow that entirely, DON&apos;T WORRY!!</source>
