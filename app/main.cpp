@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/CloseBehindBox.h"
 #include "app/LastWindowQuit.h"
@@ -17,14 +19,13 @@
 
 int main(int argc, char* argv[])
 {
-    // The command line is read before the toolkit starts, so --help and --version need no display.
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    QString error;
-    const std::optional<chomper::ProgramOptions> options = chomper::ParseProgramOptions(args, error);
+    // The command line is read before the toolkit starts, so --help and --version need no display,
+    // and a refused line makes no window and no folder.
+    chomper::cli::CommandLineError error;
+    const std::optional<chomper::ProgramOptions> options =
+        chomper::ParseProgramOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "chomper-valdoro: %s\nTry 'chomper-valdoro --help'.\n", qPrintable(error));
+        std::fputs(chomper::cli::ErrorText("chomper-valdoro", error).c_str(), stderr);
         return 2;
     }
     if (options->bShowHelp || options->bShowVersion) {

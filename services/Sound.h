@@ -17,7 +17,4 @@ namespace chomper {
 // Waiting pumps no window events and lasts at most the sound's length and a small margin.
 int32_t PlaySoundFile(const std::string& sFile, bool bWait);
 
-// Whether a sound is still playing.
-bool SoundPlaying();
-
 }  // namespace chomper

@@ -33,8 +33,7 @@ start_recording "$e2e_tmp/on.raw"
 start_game_with_sound "$launcher"
 wait_for 5 program_on_sound_server || fail "the program is not on the sound server"
 steer_until_scoring "$game" Left || fail "the hero ate nothing: '$(title_of "$game")'"
-life_lost() { [ "$(lives_of "$game")" -lt 3 ]; }
-wait_for 40 life_lost || fail "the ghosts took no life in 40 s: '$(title_of "$game")'"
+wait_for 40 life_lost "$game" || fail "the ghosts took no life in 40 s: '$(title_of "$game")'"
 sleep 2.5  # the caught sound plays out
 score="$(score_of "$game")"
 lives="$(lives_of "$game")"

@@ -20,6 +20,7 @@
 #include "input/Gamepads.h"
 #include "services/MessageBoxDialog.h"
 #include "tests/common/GameWindowDriving.h"
+#include "tests/common/PauseScenario.h"
 #include "tests/common/QStringPrinter.h"
 #include "tests/input/VirtualPad.h"
 
@@ -328,52 +329,20 @@ TEST(GamepadGame, SouthClosesTheHelpBoxAndStartsTheGameStartPausesAndResumesBack
     Control<QCheckBox>(form, "chkSound")->setChecked(false);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
 
-    QElapsedTimer clock;
-    int32_t lScorePaused = -1;
-    int32_t lScoreLater = -2;
-    bool bPaused = false;
-    bool bResumed = false;
-    Script script({
-        [&] {
-            // Held through the start pause, the arrow counts from the first frame.
-            if (form->windowTitle().startsWith("Chomper-Valdoro "))
-                pad.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
-            return form->State().lScore > 0;
-        },
-        [&] {
-            pad.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
-            pad.Button(SDL_CONTROLLER_BUTTON_START, true);
-            return true;
-        },
-        [&] { return form->State().bPaused; },
-        [&] {
-            pad.Button(SDL_CONTROLLER_BUTTON_START, false);
-            bPaused = true;
-            lScorePaused = form->State().lScore;
-            clock.start();
-            return true;
-        },
-        [&] { return clock.elapsed() > 400; },
-        [&] {
-            lScoreLater = form->State().lScore;
-            pad.Button(SDL_CONTROLLER_BUTTON_START, true);
-            return true;
-        },
-        [&] { return !form->State().bPaused; },
-        [&] {
-            bResumed = true;
-            pad.Button(SDL_CONTROLLER_BUTTON_START, false);
-            pad.Button(SDL_CONTROLLER_BUTTON_BACK, true);
-            return true;
-        },
+    PauseScenario pause(form,
+                        {[&pad](bool bDown) { pad.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, bDown); },
+                         [&pad](bool bDown) { pad.Button(SDL_CONTROLLER_BUTTON_START, bDown); }});
+    std::vector<std::function<bool()>> steps = pause.Steps();
+    steps.push_back([&] {
+        pad.Button(SDL_CONTROLLER_BUTTON_BACK, true);
+        return true;
     });
+    Script script(std::move(steps));
     // South on the options panel is Enter: Start.
     pad.Button(SDL_CONTROLLER_BUTTON_A, true);
     EXPECT_TRUE(WaitUntilDeleted(form, 20000)) << "steps done: " << script.StepsDone();
     EXPECT_TRUE(script.Finished());
-    EXPECT_TRUE(bPaused);
-    EXPECT_EQ(lScoreLater, lScorePaused) << "nothing moves while paused";
-    EXPECT_TRUE(bResumed);
+    pause.ExpectPausedStillAndResumed();
     CloseAndDelete(form);
 }
 
