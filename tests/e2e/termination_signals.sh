@@ -3,10 +3,9 @@
 # whatever stands in front of the game: the start jingle (a play that is waited for), the running
 # game (its recording then ends with its end section), the help box before the options panel (no
 # panel opens), the name box (the name typed so far is stored, no table box opens), the tutorial
-# window (modal over the launcher). A second
-# signal on the way out ends the program at once. A window manager's close of the game window with
-# the F1 box up closes it within 1 s; a close of the launcher with a game's box up closes the
-# launcher alone, and the game goes on.
+# window (modal over the launcher). A second signal on the way out ends the program at once. A
+# window manager's close of the game window with the F1 box up closes it within 1 s; a close of
+# the launcher with a game's box up closes the launcher alone, and the game goes on.
 source "$(dirname "$0")/sound_lib.sh"
 program="$1"
 replay="$(dirname "$program")/chomper-replay"
