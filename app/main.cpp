@@ -16,6 +16,7 @@
 #include "graphics/ProgramIcon.h"
 #include "input/Gamepads.h"
 #include "record/Recording.h"
+#include "services/SettingsStore.h"
 #include "services/Translations.h"
 
 int main(int argc, char* argv[])
@@ -80,6 +81,10 @@ int main(int argc, char* argv[])
     launcher->show();
     // Opened once the launcher is up, so that the first picture of it waits for nothing.
     std::optional<chomper::Gamepads> gamepads;
-    QTimer::singleShot(0, [&gamepads] { gamepads.emplace(); });
+    QTimer::singleShot(0, [&gamepads] {
+        gamepads.emplace(QStringLiteral("/dev/input"),
+                         chomper::ConfigFolderOf(QStringLiteral("Chomper-Valdoro"))
+                             + QStringLiteral("/gamecontrollerdb.txt"));
+    });
     return app.exec();
 }

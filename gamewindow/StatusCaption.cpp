@@ -7,9 +7,9 @@
 
 namespace chomper {
 
-QString StatusCaption(int16_t iLives, int16_t iLevel, int32_t lScore)
+QString StatusCaption(int16_t iLives, int16_t iLevel, int32_t lScore, CaptionGaps gaps)
 {
-    const QString gap(25, QLatin1Char(' '));
+    const QString gap(gaps == CaptionGaps::Wide ? 25 : 2, QLatin1Char(' '));
     return QStringLiteral("Chomper-Valdoro ") + gap
            + QCoreApplication::translate("chomper::StatusCaption", "Lives: ") + QString::number(iLives) + gap
            + QCoreApplication::translate("chomper::StatusCaption", "Level ") + QString::number(iLevel)
