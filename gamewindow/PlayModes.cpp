@@ -63,11 +63,10 @@ bool PlayModes::TakesKey(int16_t vkCode)
             WindowClosed();
         return true;
     }
-    if (demo && game->State().iFramesPerSec != 0) {
-        WindowClosed();
-        HandleClose(game->State());
-        return true;
-    }
+    // An arrow in a running demo hands the game to the player; every key then does what it does
+    // in any game.
+    if (demo && IsArrowKey(vkCode) && game->State().iFramesPerSec != 0)
+        demo->HandOver();
     if (recorder)
         recorder->KeyDown(vkCode);
     return false;

@@ -28,7 +28,7 @@ public:
     bool Watching() const { return playback != nullptr; }
 
     // The window's own handlers tell these first. A key the mode keeps for itself (every key
-    // while watching; any key ending a demo) returns true and must go no further.
+    // while watching) returns true and must go no further.
     bool TakesKey(int16_t vkCode);
     void WindowClosed();
     void WindowRepainted();
