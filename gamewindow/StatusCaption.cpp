@@ -13,4 +13,16 @@ QString StatusCaption(int16_t iLives, int16_t iLevel, int32_t lScore)
            + FormatNumber(lScore, QStringLiteral("###,###,###,##0"));
 }
 
+QString WatchingCaption(const QString& caption, RecordedStand stand)
+{
+    switch (stand) {
+    case RecordedStand::None: return caption;
+    case RecordedStand::Paused: return caption + QStringLiteral("   (paused when recorded)");
+    case RecordedStand::HelpBox: return caption + QStringLiteral("   (help box open when recorded)");
+    case RecordedStand::HighScoreBox: return caption + QStringLiteral("   (high scores open when recorded)");
+    case RecordedStand::Minimised: return caption + QStringLiteral("   (minimised when recorded)");
+    }
+    return caption;
+}
+
 }  // namespace chomper

@@ -10,4 +10,10 @@ namespace chomper {
 // after 25 blanks.
 QString StatusCaption(int16_t iLives, int16_t iLevel, int32_t lScore);
 
+// Why a watched recording's picture stands still for a while: the recorded game did.
+enum class RecordedStand { None, Paused, HelpBox, HighScoreBox, Minimised };
+
+// The watching window's caption: the game's, then why the recorded game stands, if it does.
+QString WatchingCaption(const QString& caption, RecordedStand stand);
+
 }  // namespace chomper

@@ -337,7 +337,8 @@ bool frmChomper::MoveToCentre()
 void frmChomper::ShowStatus()
 {
     const GameState& state = game.State();
-    setWindowTitle(StatusCaption(state.iLives, state.iLevel, state.lScore));
+    const QString caption = StatusCaption(state.iLives, state.iLevel, state.lScore);
+    setWindowTitle(modes.Watching() ? WatchingCaption(caption, modes.ShownStand()) : caption);
 }
 
 void frmChomper::Form_Resize()
