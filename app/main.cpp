@@ -16,6 +16,7 @@
 #include "graphics/ProgramIcon.h"
 #include "input/Gamepads.h"
 #include "record/Recording.h"
+#include "services/SettingsStore.h"
 
 int main(int argc, char* argv[])
 {
@@ -78,6 +79,10 @@ int main(int argc, char* argv[])
     launcher->show();
     // Opened once the launcher is up, so that the first picture of it waits for nothing.
     std::optional<chomper::Gamepads> gamepads;
-    QTimer::singleShot(0, [&gamepads] { gamepads.emplace(); });
+    QTimer::singleShot(0, [&gamepads] {
+        gamepads.emplace(QStringLiteral("/dev/input"),
+                         chomper::ConfigFolderOf(QStringLiteral("Chomper-Valdoro"))
+                             + QStringLiteral("/gamecontrollerdb.txt"));
+    });
     return app.exec();
 }

@@ -337,7 +337,8 @@ bool frmChomper::MoveToCentre()
 void frmChomper::ShowStatus()
 {
     const GameState& state = game.State();
-    const QString caption = StatusCaption(state.iLives, state.iLevel, state.lScore);
+    const CaptionGaps gaps = ToolkitDrawsTitleBar(this) ? CaptionGaps::Tight : CaptionGaps::Wide;
+    const QString caption = StatusCaption(state.iLives, state.iLevel, state.lScore, gaps);
     setWindowTitle(modes.Watching() ? WatchingCaption(caption, modes.ShownStand()) : caption);
 }
 

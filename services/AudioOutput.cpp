@@ -62,7 +62,7 @@ AudioOutput& AudioOutput::Instance()
     return output;
 }
 
-AudioOutput::Samples AudioOutput::Load(const std::string& path) const
+AudioOutput::Samples AudioOutput::Load(const std::string& path, double ratio) const
 {
     if (QFileInfo(QFile::decodeName(path.c_str())).size() > kMaxFileBytes)
         return {};
@@ -71,7 +71,12 @@ AudioOutput::Samples AudioOutput::Load(const std::string& path) const
     Uint32 length = 0;
     if (SDL_LoadWAV(path.c_str(), &fileSpec, &buffer, &length) == nullptr)
         return {};
-    Samples converted = IsSaneFormat(fileSpec, length) ? Convert(fileSpec, buffer, length) : Samples{};
+    Samples converted;
+    if (IsSaneFormat(fileSpec, length)) {
+        // Taken as recorded at a higher rate than it was, the sound plays faster and higher.
+        fileSpec.freq = static_cast<int>(std::lround(fileSpec.freq * ratio));
+        converted = Convert(fileSpec, buffer, length);
+    }
     SDL_FreeWAV(buffer);
     return converted;
 }

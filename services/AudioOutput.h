@@ -24,8 +24,9 @@ public:
 
     bool IsOpen() const { return device != 0; }
 
-    // The file's audio converted to the device's format; empty when it cannot be played.
-    Samples Load(const std::string& path) const;
+    // The file's audio converted to the device's format, its pitch raised by ratio (and its
+    // length shortened as much); empty when it cannot be played.
+    Samples Load(const std::string& path, double ratio) const;
 
     // An 80 ms soft beep, for a file that exists but cannot be played.
     const Samples& DefaultBeep();
