@@ -3,11 +3,12 @@
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# What building and playing need: the compiler and build tools, the toolkit and its platforms,
-# SDL's sound and pads, and the tutorial's text faces.
+# What building and playing need: the compiler and build tools, the toolkit, its platforms, its
+# translation tools and its own translations, SDL's sound and pads, and the tutorial's text faces.
 play_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev fonts-dejavu-core fonts-dejavu-extra
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libsdl2-dev zlib1g-dev libxcb1-dev
 )
 # What the tests, the benchmarks and the package add: the format check, the test libraries, a
@@ -21,7 +22,7 @@ test_packages=(
   weston
   pulseaudio pulseaudio-utils sox
   dpkg-dev fakeroot file lintian appstream desktop-file-utils man-db
-  python3
+  python3 locales
 )
 
 # How long a set-up waits for another install to let go of the package manager.

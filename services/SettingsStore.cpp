@@ -1,6 +1,7 @@
 #include "services/SettingsStore.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -53,13 +54,14 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString& problem)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        problem = QStringLiteral("it cannot be read (%1)").arg(ErrnoText(errno));
+        problem = QCoreApplication::translate("chomper::SettingsStore", "it cannot be read (%1)")
+                      .arg(ErrnoText(errno));
         return false;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        problem = QStringLiteral("it is not a regular file");
+        problem = QCoreApplication::translate("chomper::SettingsStore", "it is not a regular file");
         return false;
     }
     bytes.clear();
@@ -71,7 +73,8 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString& problem)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            problem = QStringLiteral("it cannot be read (%1)").arg(ErrnoText(errno));
+            problem = QCoreApplication::translate("chomper::SettingsStore", "it cannot be read (%1)")
+                          .arg(ErrnoText(errno));
             ::close(fd);
             return false;
         }
@@ -135,8 +138,9 @@ bool ParseValues(const QByteArray& bytes, SettingsValues& values, bool& bReadWho
     }
     QTemporaryFile copy;
     if (!copy.open() || copy.write(good) != good.size() || !copy.flush()) {
-        problem =
-            QStringLiteral("it cannot be read (no room for a temporary copy: %1)").arg(copy.errorString());
+        problem = QCoreApplication::translate("chomper::SettingsStore",
+                                              "it cannot be read (no room for a temporary copy: %1)")
+                      .arg(copy.errorString());
         return false;
     }
     copy.close();
@@ -160,7 +164,8 @@ bool Rename(const QString& from, const QString& to, QString& problem)
 {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
-    problem = QStringLiteral("%1 could not be renamed to %2 (%3)").arg(from, to, ErrnoText(errno));
+    problem = QCoreApplication::translate("chomper::SettingsStore", "%1 could not be renamed to %2 (%3)")
+                  .arg(from, to, ErrnoText(errno));
     return false;
 }
 
@@ -183,11 +188,15 @@ bool TakeLock(QLockFile& lock, const QString& lockPath, QString& problem)
         if (lock.tryLock(0))
             return true;
         if (lock.error() == QLockFile::PermissionError) {
-            problem = QStringLiteral("its lock file %1 cannot be made (permission denied)").arg(lockPath);
+            problem = QCoreApplication::translate("chomper::SettingsStore",
+                                                  "its lock file %1 cannot be made (permission denied)")
+                          .arg(lockPath);
             return false;
         }
         if (lock.error() != QLockFile::LockFailedError) {
-            problem = QStringLiteral("its lock file %1 cannot be made (the disk may be full)").arg(lockPath);
+            problem = QCoreApplication::translate("chomper::SettingsStore",
+                                                  "its lock file %1 cannot be made (the disk may be full)")
+                          .arg(lockPath);
             return false;
         }
         struct stat info {};
@@ -199,8 +208,9 @@ bool TakeLock(QLockFile& lock, const QString& lockPath, QString& problem)
         if (lock.removeStaleLockFile())
             continue;
         if (deadline.hasExpired()) {
-            problem =
-                QStringLiteral("another game kept its lock file %1 for more than a second").arg(lockPath);
+            problem = QCoreApplication::translate("chomper::SettingsStore",
+                                                  "another game kept its lock file %1 for more than a second")
+                          .arg(lockPath);
             return false;
         }
         QThread::msleep(kLockRetryMs);
@@ -213,7 +223,8 @@ QString WriteCopy(const QString& target, const SettingsValues& values, QString& 
 {
     QTemporaryFile copy(target + QStringLiteral(".XXXXXX.new"));
     if (!copy.open()) {
-        problem = QStringLiteral("its folder cannot be written (%1)").arg(copy.errorString());
+        problem = QCoreApplication::translate("chomper::SettingsStore", "its folder cannot be written (%1)")
+                      .arg(copy.errorString());
         return QString();
     }
     copy.close();
@@ -223,7 +234,8 @@ QString WriteCopy(const QString& target, const SettingsValues& values, QString& 
             settings.setValue(key, value);
         settings.sync();
         if (settings.status() != QSettings::NoError) {
-            problem = QStringLiteral("it could not be written in full (the disk may be full)");
+            problem = QCoreApplication::translate("chomper::SettingsStore",
+                                                  "it could not be written in full (the disk may be full)");
             return QString();
         }
     }
@@ -251,9 +263,13 @@ StoreOutcome ReadSettings(const QString& app, SettingsValues& values)
     int error = 0;
     switch (KindOf(outcome.sFile, error)) {
     case Kind::Missing: return outcome;
-    case Kind::Other: outcome.sProblem = QStringLiteral("it is not a regular file"); return outcome;
+    case Kind::Other:
+        outcome.sProblem = QCoreApplication::translate("chomper::SettingsStore", "it is not a regular file");
+        return outcome;
     case Kind::Unknown:
-        outcome.sProblem = QStringLiteral("it cannot be looked at (%1)").arg(ErrnoText(error));
+        outcome.sProblem =
+            QCoreApplication::translate("chomper::SettingsStore", "it cannot be looked at (%1)")
+                .arg(ErrnoText(error));
         return outcome;
     case Kind::Regular: break;
     }
@@ -271,11 +287,13 @@ StoreOutcome UpdateSettings(const QString& app, const std::function<void(Setting
     outcome.sFile = file;
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder)) {
-        outcome.sProblem = QStringLiteral("its folder %1 cannot be made").arg(folder);
+        outcome.sProblem =
+            QCoreApplication::translate("chomper::SettingsStore", "its folder %1 cannot be made").arg(folder);
         return outcome;
     }
     if (!OwnerMayWrite(folder)) {
-        outcome.sProblem = QStringLiteral("its folder %1 is read-only").arg(folder);
+        outcome.sProblem =
+            QCoreApplication::translate("chomper::SettingsStore", "its folder %1 is read-only").arg(folder);
         return outcome;
     }
     QLockFile lock(target + QStringLiteral(".lock"));
@@ -288,7 +306,7 @@ StoreOutcome UpdateSettings(const QString& app, const std::function<void(Setting
         return read;
     const bool bExists = QFileInfo::exists(target);
     if (bExists && !OwnerMayWrite(target)) {
-        outcome.sProblem = QStringLiteral("it is read-only");
+        outcome.sProblem = QCoreApplication::translate("chomper::SettingsStore", "it is read-only");
         return outcome;
     }
     change(values);

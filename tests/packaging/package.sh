@@ -37,6 +37,10 @@ while read -r program; do
 done < <(find "$e2e_tmp/contents" -type f -perm -u+x)
 # The tutorial's condensed text face is no library the scan finds.
 [[ "$depended" == *" fonts-dejavu-extra "* ]] || fail "Depends lacks the tutorial's fonts: $depends"
+for language in de fr; do
+  [ -s "$e2e_tmp/contents/usr/lib/chomper-valdoro/translations/chomper-valdoro_$language.qm" ] ||
+    fail "the package lacks the $language translation: $(dpkg-deb -c "$deb" | grep -c translations) translation files"
+done
 lintian --fail-on error,warning "$deb" >"$e2e_tmp/lintian.log" 2>&1 || fail "lintian: $(cat "$e2e_tmp/lintian.log")"
 # Built hardened as Debian builds its own: not even an informational hardening tag.
 lintian -I "$deb" >"$e2e_tmp/lintian-info.log" 2>&1 || true
