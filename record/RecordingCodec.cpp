@@ -238,6 +238,18 @@ uint32_t Crc32(std::string_view bytes, uint32_t crc)
         crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
 
+bool Unpack(const PackedChunk& chunk, std::string& raw)
+{
+    raw.resize(chunk.lSize);
+    uLongf rawSize = chunk.lSize;
+    return uncompress(reinterpret_cast<Bytef*>(raw.data()),
+                      &rawSize,
+                      reinterpret_cast<const Bytef*>(chunk.packed.data()),
+                      static_cast<uLong>(chunk.packed.size()))
+               == Z_OK
+           && rawSize == chunk.lSize;
+}
+
 std::string Section(char tag, std::string_view payload)
 {
     std::string head(1, tag);

@@ -1,5 +1,7 @@
 #include "record/RecordingWriter.h"
 
+#include <cerrno>
+
 #include <zlib.h>
 
 #include "record/RecordingCodec.h"
@@ -29,7 +31,8 @@ RecordingWriter::RecordingWriter(std::ostream& stream, const RecordedStart& star
 void RecordingWriter::Add(const Item& item)
 {
     EncodeItem(pending, item, previousTick);
-    if (item.kind == Entry::Frame && ++framesPending == kFramesPerChunk) {
+    const bool bFrames = item.kind == Entry::Frame && ++framesPending == kFramesPerChunk;
+    if (bFrames || pending.size() >= kMaxFrameBytes / 2) {
         Flush();
     }
 }
@@ -71,8 +74,16 @@ void RecordingWriter::Finish(const RecordedEnd& end)
 
 void RecordingWriter::Write(const std::string& bytes)
 {
+    if (failure != 0) {
+        return;
+    }
+    errno = 0;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
+    if (!out) {
+        failure = errno != 0 ? errno : EIO;
+        return;
+    }
     fileCrc = Crc32(bytes, fileCrc);
 }
 
