@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <utility>
 
 #include "app/WrappingButton.h"
@@ -52,9 +53,10 @@ void frmMain::pbTutorial_Click()
 
 void frmMain::pbChomper_Click()
 {
-    // The game window lives on by itself and deletes itself once closed.
+    // The game window lives on by itself and deletes itself once closed. Its help box runs from the
+    // event loop, not from inside the launcher, which may be closed while the box is up.
     auto* game = new frmChomper(options);
-    game->LoadUpForm();
+    QTimer::singleShot(0, game, [game] { game->LoadUpForm(); });
 }
 
 void frmMain::FitOuterSize()

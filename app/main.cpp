@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/CloseBehindBox.h"
 #include "app/LastWindowQuit.h"
 #include "app/NoDisplayExit.h"
 #include "app/ProgramOptions.h"
@@ -61,9 +62,10 @@ int main(int argc, char* argv[])
     noDisplayExit.reset();
     chomper::CloseAllWindowsOnTerminationSignals();
     QApplication::setWindowIcon(chomper::ProgramIcon());
-    // The program ends when its last window has closed; nothing ends it explicitly.
-    QApplication::setQuitOnLastWindowClosed(true);
+    // The program ends when its last window is gone (LastWindowQuit.h); nothing ends it explicitly.
+    QApplication::setQuitOnLastWindowClosed(false);
     chomper::LastWindowQuit lastWindowQuit;
+    const chomper::CloseBehindBox closeBehindBox;
     if (!options->game.watchFile.isEmpty()) {
         // A game window of its own, no launcher; the program ends when the playback does.
         auto* watching = new chomper::frmChomper(options->game);

@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -24,6 +27,7 @@
 #include "services/Help.h"
 #include "services/HighScores.h"
 #include "services/ScreenMetrics.h"
+#include "services/WayOut.h"
 
 namespace chomper {
 
@@ -43,6 +47,17 @@ const char* const kBackStory =
     "better than paperwork. Now he hoards every pellet in the maze and has hired four ghosts on "
     "temporary contracts to guard them. Eat his whole stash on all five levels and he will have to "
     "go back to inspecting.";
+
+// Places a radio button at its twips place, as high as it must be to hold the style's circle whole:
+// the twips height of the maze-size buttons is less than the circle at every scale.
+void PlaceRadioButton(QRadioButton& button, QRect place)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const int circle = button.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, &button);
+    place.setHeight(std::max(place.height(), circle));
+    button.setGeometry(place);
+}
 
 }  // namespace
 
@@ -118,7 +133,7 @@ void frmChomper::BuildOptionsPanel()
         optGraphics[i] = new QRadioButton(QString::fromLatin1(graphicsCaptions[i]), fraGraphics);
         optGraphics[i]->setObjectName(QStringLiteral("optGraphics%1").arg(i));
         optGraphics[i]->setLayoutDirection(Qt::RightToLeft);
-        optGraphics[i]->setGeometry(TwipsRect(this, 360, 360 + 360 * i, 1935, 255));
+        PlaceRadioButton(*optGraphics[i], TwipsRect(this, 360, 360 + 360 * i, 1935, 255));
     }
     optGraphics[2]->setChecked(true);
     fraGraphics->hide();  // the graphics set is preset; nothing shows this group
@@ -137,14 +152,15 @@ void frmChomper::BuildOptionsPanel()
     for (int i = 0; i < 2; ++i) {
         optMazeSize[i] = new QRadioButton(QString::fromLatin1(mazeCaptions[i]), fraMazeSize);
         optMazeSize[i]->setObjectName(QStringLiteral("optMazeSize%1").arg(i));
-        optMazeSize[i]->setGeometry(TwipsRect(this, 360, 360 + 360 * i, 4335, 195));
     }
     optMazeSize[0]->setChecked(true);
     // The two captions are the widest texts for their places: set a little tighter.
     QFont tighter = panelFont;
     tighter.setLetterSpacing(QFont::PercentageSpacing, 97);
-    for (QRadioButton* option : optMazeSize)
-        option->setFont(tighter);
+    for (int i = 0; i < 2; ++i) {
+        optMazeSize[i]->setFont(tighter);
+        PlaceRadioButton(*optMazeSize[i], TwipsRect(this, 360, 360 + 360 * i, 4335, 195));
+    }
 
     Label2 = new QLabel(
         QStringLiteral("The smaller maze takes less time to complete. However, the larger maze gives "
@@ -179,6 +195,11 @@ int32_t frmChomper::ScreenHeightPixels() const
 void frmChomper::LoadUpForm()
 {
     ShowHelp(this);
+    // The program is on its way out (a signal while the box was up): no panel, the window goes.
+    if (Leaving(this)) {
+        close();
+        return;
+    }
     // Each maze needs the screen its caption names, in both directions.
     if (ScreenWidthPixels() >= 800 && ScreenHeightPixels() >= 600) {
         fraOptions->move(0, 0);
@@ -391,6 +412,8 @@ bool frmChomper::eventFilter(QObject* watched, QEvent* event)
 
 void frmChomper::closeEvent(QCloseEvent* event)
 {
+    // On the way out no box opens, not even the name box of a game that ends in this very frame.
+    LeaveWindow(this);
     Form_Unload();
     if (bPlaying) {
         // PlayGame is still on the stack: it sees bQuit, ends, and closes the window for good.

@@ -1,6 +1,7 @@
 #include "services/Dialogs.h"
 
 #include "services/MessageBoxDialog.h"
+#include "services/WayOut.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -10,7 +11,7 @@ namespace chomper {
 void ShowMessageBox(QWidget* parent, const QString& text, int style, const QString& title)
 {
     MessageBoxDialog box(parent, text, style == kMsgExclamation, title);
-    box.exec();
+    RunBox(box, BoxEnd::Cancel);
 }
 
 QString InputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& def,
@@ -23,7 +24,7 @@ QString InputBox(QWidget* parent, const QString& prompt, const QString& title, c
     box.setTextValue(def);
     if (auto* edit = box.findChild<QLineEdit*>())
         edit->setMaxLength(iMaxLength);
-    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+    return RunBox(box, BoxEnd::KeepTyped) == QDialog::Accepted ? box.textValue() : QString();
 }
 
 }  // namespace chomper

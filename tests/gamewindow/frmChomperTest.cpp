@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -73,8 +75,9 @@ TEST(OptionsPanel, EveryControlHasItsCaptionAndItsPlaceInPixels)
         {"optGraphics1", "Evil Chomper", {24, 48, 129, 17}},
         {"optGraphics2", "Valdoro Graphics", {24, 72, 129, 17}},
         {"fraMazeSize", "Maze Size", {48, 176, 329, 137}},
-        {"optMazeSize0", "Small   (Available at Resolution 800 x 600 and higher)", {24, 24, 289, 13}},
-        {"optMazeSize1", "Large  (Available at Resolution 1024 x 768 and higher)", {24, 48, 289, 13}},
+        // 13 pixels high in twips, grown to the style's 14-pixel circle.
+        {"optMazeSize0", "Small   (Available at Resolution 800 x 600 and higher)", {24, 24, 289, 14}},
+        {"optMazeSize1", "Large  (Available at Resolution 1024 x 768 and higher)", {24, 48, 289, 14}},
         {"Label2",
          "The smaller maze takes less time to complete. However, the larger maze gives more room to maneuver "
          "which can be helpful at higher levels.",
@@ -94,6 +97,30 @@ TEST(OptionsPanel, EveryControlHasItsCaptionAndItsPlaceInPixels)
     }
     EXPECT_EQ(Control<QWidget>(form, "optGraphics2")->parentWidget(), Control<QWidget>(form, "fraGraphics"));
     EXPECT_EQ(Control<QWidget>(form, "Label2")->parentWidget(), Control<QWidget>(form, "fraMazeSize"));
+    CloseAndDelete(form);
+}
+
+// Run at each desktop scale (CHOMPER_TEST_SCREEN's ratio): the circle the style draws for each
+// radio button lies inside the button, where it is not cut off.
+TEST(ScaledPanel, RadioButtonsHoldTheirCirclesWhole)
+{
+    QPointer<frmChomper> form = LoadUp();
+    ASSERT_TRUE(form);
+    const QList<QRadioButton*> buttons = form->findChildren<QRadioButton*>();
+    ASSERT_EQ(buttons.size(), 5);
+    for (QRadioButton* button : buttons) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = button->rect();
+        const QRect circle =
+            button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+        EXPECT_GE(circle.height(),
+                  button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, button));
+        EXPECT_TRUE(button->rect().contains(circle))
+            << "circle " << circle.y() << " to " << circle.bottom() << ", button 0 to "
+            << button->rect().bottom() << " at " << button->devicePixelRatioF();
+    }
     CloseAndDelete(form);
 }
 
