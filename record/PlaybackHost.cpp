@@ -218,4 +218,10 @@ void PlaybackHost::ForwardCheckHighScore(int32_t lScore)
     }
 }
 
+void PlaybackHost::ForwardCloseWindow()
+{
+    bEnded = true;
+    inner.CloseWindow();
+}
+
 }  // namespace chomper::record

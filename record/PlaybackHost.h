@@ -41,6 +41,8 @@ public:
     void Attach(GameState& state);
     // The game ends at its next test and the rest of the recording is left unplayed.
     void Stop();
+    // Whether the game has ended (its window was asked to close).
+    bool Ended() const { return bEnded; }
     // Set once the game played back went another way than the recorded one: which frame and how.
     const std::optional<std::string>& Divergence() const { return divergence; }
     // The last tick count answered, less the recording's start tick.
@@ -60,6 +62,7 @@ private:
     int32_t ForwardPlaySoundFile(const std::string& sFile, bool bWait) override;
     void ForwardMessageBox(const std::string& text, const std::string& title) override;
     void ForwardCheckHighScore(int32_t lScore) override;
+    void ForwardCloseWindow() override;
 
     // Counts the call, then runs the window events recorded at it.
     void BeforeCall() override;
@@ -75,6 +78,7 @@ private:
     PlaybackWindow& window;
     uint32_t callsSinceItem = 0;
     bool bStopped = false;
+    bool bEnded = false;
     std::optional<std::string> divergence;
     uint32_t lFrames = 0;
     uint32_t lStartTick = 0;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -10,6 +13,8 @@
 #include <regex>
 #include <sstream>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -757,6 +762,83 @@ TEST(RecordingBinary, HostileFilesAreRefusedAtOnceInOneLineWithLittleMemory)
         EXPECT_EQ(run.err, "chomper-replay: " + c.path.string() + ": " + c.message + "\n");
         EXPECT_LT(run.lPeakKb - good.lPeakKb, 50 * 1024) << "peak " << run.lPeakKb << " KB against "
                                                          << good.lPeakKb << " KB for a real game";
+    }
+}
+
+// A minute's game recorded into folder by a child process that first runs prepare (a limit, a
+// mount of its own), then copies what it recorded into seen; what the recorder said on standard
+// error.
+std::string RecordInChild(const fs::path& folder, const fs::path& seen, const std::function<bool()>& prepare)
+{
+    const fs::path errFile = seen.parent_path() / (seen.filename().string() + ".err");
+    const pid_t child = fork();
+    if (child == 0) {
+        freopen(errFile.c_str(), "w", stderr);
+        if (!prepare()) {
+            _exit(3);
+        }
+        Script script;
+        script.setup.bAutopilot = true;
+        script.setup.keys = {{60000, vk::Escape, true}};
+        RecordGame(folder, script);
+        const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        fs::copy(folder, seen);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    return Slurp(errFile);
+}
+
+TEST(RecordingHost, AWriteTheDiskRefusesIsToldOnceAndTheFileNamedIncomplete)
+{
+    TempFolder folder;
+    struct {
+        const char* what;
+        std::function<bool()> prepare;
+        const char* reason;
+    } cases[] = {
+        {"the file-size limit",
+         [] {
+             // As the program does: the write fails instead of the signal ending the process.
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit size{4096, RLIM_INFINITY};
+             return setrlimit(RLIMIT_FSIZE, &size) == 0;
+         },
+         "File too large"},
+        {"a full disk",
+         [&] {
+             // A disk of its own, 8 KB, seen by this process only.
+             const fs::path disk = folder.path / "full";
+             return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                    && mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=8k") == 0;
+         },
+         "No space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path records = folder.path / "full";
+        const fs::path seen = folder.path / "seen";
+        fs::create_directories(records);
+        const std::string err = RecordInChild(records, seen, c.prepare);
+        const std::vector<fs::path> files{fs::directory_iterator(seen), fs::directory_iterator()};
+        ASSERT_EQ(files.size(), 1u);
+        const fs::path& file = files[0];
+        EXPECT_TRUE(std::regex_match(file.filename().string(),
+                                     std::regex(R"(game-\d{8}-\d{6}-\d{3}-incomplete\.chrec)")))
+            << file;
+        const std::string kept = (records / file.filename()).string();
+        const std::string started = kept.substr(0, kept.size() - strlen("-incomplete.chrec"));
+        EXPECT_EQ(err,
+                  "cannot write the recording " + started + ".chrec (" + c.reason
+                      + "): what was written is kept as " + kept + "\n");
+        const PlaybackVerdict verdict = Play(ReadFile(file));
+        EXPECT_EQ(verdict.exitCode, 2);
+        EXPECT_EQ(verdict.message.rfind("truncated: the recording ends after frame ", 0), 0u) << verdict.message;
+        fs::remove_all(records);
+        fs::remove_all(seen);
     }
 }
 
