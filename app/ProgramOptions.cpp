@@ -1,72 +1,61 @@
 #include "app/ProgramOptions.h"
 
+#include <set>
+
 namespace chomper {
 
-namespace {
-
-// "--name VALUE" or "--name=VALUE"; false when args[i] is another option.
-bool TakeValue(const QStringList& args, qsizetype& i, const QString& name, QString& value, QString& error)
+std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>& args,
+                                                  cli::CommandLineError& error)
 {
-    const QString& arg = args[i];
-    if (arg.startsWith(name + QLatin1Char('='))) {
-        value = arg.mid(name.size() + 1);
-    } else if (arg == name) {
-        if (i + 1 >= args.size()) {
-            error = QStringLiteral("option '%1' needs a value").arg(name);
-            return true;
-        }
-        value = args[++i];
-    } else {
-        return false;
-    }
-    if (value.isEmpty())
-        error = QStringLiteral("option '%1' needs a value").arg(name);
-    return true;
-}
-
-}  // namespace
-
-std::optional<ProgramOptions> ParseProgramOptions(const QStringList& args, QString& error)
-{
+    static const std::vector<cli::OptionSpec> kKnown{
+        {"--record", true}, {"--watch", true}, {"--demo", false}, {"--frame-log", true}};
+    const auto line = cli::ReadCommandLine(args, kKnown, error);
+    if (!line)
+        return std::nullopt;
     ProgramOptions options;
-    error.clear();
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (TakeValue(args, i, QStringLiteral("--record"), options.game.recordDir, error)
-            || TakeValue(args, i, QStringLiteral("--watch"), options.game.watchFile, error)
-            || TakeValue(args, i, QStringLiteral("--frame-log"), options.game.frameLogFile, error)) {
-            if (!error.isEmpty())
-                return std::nullopt;
-        } else if (arg == QLatin1String("--demo")) {
-            options.game.bDemo = true;
-        } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            options.bShowHelp = true;
-        } else if (arg == QLatin1String("--version")) {
-            options.bShowVersion = true;
-        } else {
-            error = QStringLiteral("unknown argument '%1'").arg(arg);
+    options.bShowHelp = line->bShowHelp;
+    options.bShowVersion = line->bShowVersion;
+    std::set<std::string> seen;
+    for (const cli::GivenOption& given : line->options) {
+        // A second folder or file would silently replace the first.
+        if (!seen.insert(given.name).second && given.name != "--demo") {
+            error = {given.name + " is given twice"};
             return std::nullopt;
         }
+        const QString value = QString::fromLocal8Bit(given.value.c_str());
+        if (given.name == "--record")
+            options.game.recordDir = value;
+        else if (given.name == "--watch")
+            options.game.watchFile = value;
+        else if (given.name == "--frame-log")
+            options.game.frameLogFile = value;
+        else
+            options.game.bDemo = true;
     }
-    if (!options.game.watchFile.isEmpty() && options.game.bDemo) {
-        error = QStringLiteral("--watch and --demo cannot be given together");
-        return std::nullopt;
+    // A watched game is played back as it was recorded: nothing else may play or record it.
+    for (const char* other : {"--record", "--demo"}) {
+        if (seen.count("--watch") && seen.count(other)) {
+            error = {std::string(other) + " and --watch do not go together"};
+            return std::nullopt;
+        }
     }
     return options;
 }
 
 QString ProgramHelpText()
 {
-    return QStringLiteral(
-        "Usage: chomper-valdoro [OPTION]...\n"
-        "Opens the launcher of the maze-chase game and its sprite-animation tutorial.\n"
-        "\n"
-        "  --record DIR      record every game of this run into DIR, one file per game\n"
-        "  --watch FILE      play a recording back in a game window\n"
-        "  --demo            let the autopilot play in a game window until a key is pressed\n"
-        "  --frame-log FILE  append one line per frame start to FILE (diagnostics)\n"
-        "  -h, --help        show this help and exit\n"
-        "  --version         show the version and exit\n");
+    return QString::fromStdString(cli::UsageLine("chomper-valdoro"))
+           + QStringLiteral(
+               "Opens the launcher of the maze-chase game and its sprite-animation tutorial.\n"
+               "A value follows its option or is joined to it by '=' (--record DIR, --record=DIR).\n"
+               "\n"
+               "  --record DIR      record every game of this run into DIR, one file per game\n"
+               "  --watch FILE      play a recording back in a game window (alone: not with --record\n"
+               "                    or --demo)\n"
+               "  --demo            let the autopilot play in a game window until a key is pressed\n"
+               "  --frame-log FILE  append one line per frame start to FILE (diagnostics)\n"
+               "  -h, --help        show this help and exit\n"
+               "  --version         show the version and exit\n");
 }
 
 QString ProgramVersionText() { return QStringLiteral("chomper-valdoro " CHOMPER_VERSION "\n"); }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/CloseBehindBox.h"
 #include "app/LastWindowQuit.h"
@@ -15,20 +17,20 @@
 #include "graphics/ProgramIcon.h"
 #include "input/Gamepads.h"
 #include "record/Recording.h"
+#include "services/SettingsStore.h"
 
 int main(int argc, char* argv[])
 {
     // A write past the file-size limit fails like one onto a full disk, and is told as one,
     // instead of ending the program in the middle of a recording or of the table.
     std::signal(SIGXFSZ, SIG_IGN);
-    // The command line is read before the toolkit starts, so --help and --version need no display.
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    QString error;
-    const std::optional<chomper::ProgramOptions> options = chomper::ParseProgramOptions(args, error);
+    // The command line is read before the toolkit starts, so --help and --version need no display,
+    // and a refused line makes no window and no folder.
+    chomper::cli::CommandLineError error;
+    const std::optional<chomper::ProgramOptions> options =
+        chomper::ParseProgramOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "chomper-valdoro: %s\nTry 'chomper-valdoro --help'.\n", qPrintable(error));
+        std::fputs(chomper::cli::ErrorText("chomper-valdoro", error).c_str(), stderr);
         return 2;
     }
     if (options->bShowHelp || options->bShowVersion) {
@@ -85,6 +87,10 @@ int main(int argc, char* argv[])
     launcher->show();
     // Opened once the launcher is up, so that the first picture of it waits for nothing.
     std::optional<chomper::Gamepads> gamepads;
-    QTimer::singleShot(0, [&gamepads] { gamepads.emplace(); });
+    QTimer::singleShot(0, [&gamepads] {
+        gamepads.emplace(QStringLiteral("/dev/input"),
+                         chomper::ConfigFolderOf(QStringLiteral("Chomper-Valdoro"))
+                             + QStringLiteral("/gamecontrollerdb.txt"));
+    });
     return app.exec();
 }

@@ -338,7 +338,8 @@ bool frmChomper::MoveToCentre()
 void frmChomper::ShowStatus()
 {
     const GameState& state = game.State();
-    setWindowTitle(StatusCaption(state.iLives, state.iLevel, state.lScore));
+    const CaptionGaps gaps = ToolkitDrawsTitleBar(this) ? CaptionGaps::Tight : CaptionGaps::Wide;
+    setWindowTitle(StatusCaption(state.iLives, state.iLevel, state.lScore, gaps));
 }
 
 void frmChomper::Form_Resize()

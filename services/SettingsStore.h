@@ -29,7 +29,9 @@ struct StoreOutcome {
     bool Ok() const { return sProblem.isEmpty(); }
 };
 
-// $XDG_CONFIG_HOME/<app>/<app>.ini, ~/.config when XDG_CONFIG_HOME is unset.
+// $XDG_CONFIG_HOME/<app>, ~/.config/<app> when XDG_CONFIG_HOME is unset.
+QString ConfigFolderOf(const QString& app);
+// <app>.ini in that folder.
 QString SettingsFileOf(const QString& app);
 
 // The values that read; a missing file is an empty store.

@@ -2,10 +2,10 @@
 # One way out from every state. SIGTERM, SIGINT and SIGHUP end the program with 0 within 2 s,
 # whatever stands in front of the game: the start jingle (a play that is waited for), the running
 # game (its recording then ends with its end section), the help box before the options panel (no
-# panel opens), the name box (the name typed so far is stored, no table box opens). A second
-# signal on the way out ends the program at once. A window manager's close of the game window with
-# the F1 box up closes it within 1 s; a close of the launcher with a game's box up closes the
-# launcher alone, and the game goes on.
+# panel opens), the name box (the name typed so far is stored, no table box opens), the tutorial
+# window (modal over the launcher). A second signal on the way out ends the program at once. A
+# window manager's close of the game window with the F1 box up closes it within 1 s; a close of
+# the launcher with a game's box up closes the launcher alone, and the game goes on.
 source "$(dirname "$0")/sound_lib.sh"
 program="$1"
 replay="$(dirname "$program")/chomper-replay"
@@ -61,7 +61,7 @@ open_f1_box() {
 }
 
 for case in "TERM during-jingle" "INT during-jingle" "TERM playing" "INT playing" "HUP recorded" \
-  "TERM help-box" "TERM name-box" "TERM+INT playing" "close-game f1-box" "close-launcher f1-box" \
+  "TERM help-box" "TERM name-box" "HUP tutorial" "TERM+INT playing" "close-game f1-box" "close-launcher f1-box" \
   "close-launcher help-box"; do
   read -r way moment <<<"$case"
   rm -rf "$records"
@@ -78,6 +78,11 @@ for case in "TERM during-jingle" "INT during-jingle" "TERM playing" "INT playing
       fi
       ;;
     help-box) open_help_box ;;
+    tutorial)
+      launcher="$(wait_window "Select Program" 15)"
+      click "$launcher" "${tutorial_button[@]}"
+      wait_window "Form1" 10 >/dev/null
+      ;;
     name-box) open_name_box ;;
     f1-box) open_f1_box ;;
   esac

@@ -26,6 +26,7 @@
 #include "services/MessageBoxDialog.h"
 #include "tests/common/GameWindowDriving.h"
 #include "tests/common/ModalDialogs.h"
+#include "tests/common/PauseScenario.h"
 #include "tests/common/QStringPrinter.h"
 
 inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
@@ -41,6 +42,7 @@ namespace {
 using testing::CloseAndDelete;
 using testing::Control;
 using testing::LoadUp;
+using testing::PauseScenario;
 using testing::Script;
 using testing::WaitUntilDeleted;
 using testing::WhenModalShows;
@@ -188,12 +190,13 @@ TEST(GameWindow, EnterStartsAGameThatFitsTheMazeAndAnswersMinimiseArrowsPauseAnd
     QPoint restored;
     QPoint ghostBefore;
     QPoint ghostMinimised;
-    bool bPaused = false;
-    int32_t lScorePaused = -1;
-    int32_t lScoreLater = -2;
-    bool bResumed = false;
     QElapsedTimer clock;
-    Script script({
+    // A key held down while bDown, as the keyboard does.
+    const auto key = [window](Qt::Key k) {
+        return [window, k](bool bDown) { bDown ? QTest::keyPress(window, k) : QTest::keyRelease(window, k); };
+    };
+    PauseScenario pause(form, {key(Qt::Key_Right), key(Qt::Key_P)});
+    std::vector<std::function<bool()>> steps{
         [&] { return form->windowTitle().startsWith("Chomper-Valdoro "); },
         [&] {
             caption = form->windowTitle();
@@ -222,27 +225,16 @@ TEST(GameWindow, EnterStartsAGameThatFitsTheMazeAndAnswersMinimiseArrowsPauseAnd
             ghostMinimised = QPoint(form->State().Ghosts[0].lX, form->State().Ghosts[0].lY);
             form->showNormal();
             restored = form->frameGeometry().topLeft();
-            QTest::keyPress(window, Qt::Key_Right);
             return true;
         },
-        [&] { return form->State().lScore > 0; },
-        [&] {
-            QTest::keyRelease(window, Qt::Key_Right);
-            QTest::keyClick(window, Qt::Key_P);
-            bPaused = form->State().bPaused;
-            lScorePaused = form->State().lScore;
-            clock.start();
-            return true;
-        },
-        [&] { return clock.elapsed() > 400; },
-        [&] {
-            lScoreLater = form->State().lScore;
-            QTest::keyClick(window, Qt::Key_P);
-            bResumed = !form->State().bPaused;
-            QTest::keyClick(window, Qt::Key_Escape);
-            return true;
-        },
+    };
+    for (auto& step : pause.Steps())
+        steps.push_back(std::move(step));
+    steps.push_back([&] {
+        QTest::keyClick(window, Qt::Key_Escape);
+        return true;
     });
+    Script script(std::move(steps));
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_TRUE(WaitUntilDeleted(form, 20000)) << "steps done: " << script.StepsDone();
     EXPECT_TRUE(script.Finished());
@@ -254,9 +246,7 @@ TEST(GameWindow, EnterStartsAGameThatFitsTheMazeAndAnswersMinimiseArrowsPauseAnd
     EXPECT_EQ(outer.topLeft(), centred);
     EXPECT_EQ(ghostMinimised, ghostBefore) << "nothing moves while minimised";
     EXPECT_EQ(restored, centred) << "restoring centres the window";
-    EXPECT_TRUE(bPaused);
-    EXPECT_EQ(lScoreLater, lScorePaused);
-    EXPECT_TRUE(bResumed);
+    pause.ExpectPausedStillAndResumed();
     CloseAndDelete(form);
 }
 

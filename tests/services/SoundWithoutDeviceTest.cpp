@@ -1,6 +1,7 @@
 // With no audio device to open, every sound is silent and nothing waits.
 #include "services/Sound.h"
 
+#include "services/AudioOutput.h"
 #include "tests/services/WaveFixtures.h"
 
 #include <chrono>
@@ -21,7 +22,7 @@ TEST(SoundWithoutDevice, IsSilentAndReturnsAtOnce)
             const auto start = std::chrono::steady_clock::now();
             EXPECT_EQ(PlaySoundFile(path, bWait), 0);
             EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.2);
-            EXPECT_FALSE(SoundPlaying());
+            EXPECT_FALSE(AudioOutput::Instance().Playing());
         }
     }
 }
