@@ -29,7 +29,8 @@ const char* EntryName(Entry kind)
 constexpr uint32_t kStoppedStep = 1000;
 constexpr uint32_t kStoppedDraws = 16;
 
-std::string EndText(const std::string& result, int level, int lives, int32_t score, uint32_t frames, uint32_t ms)
+std::string EndText(const std::string& result, int level, int lives, int32_t score, uint32_t frames,
+                    uint32_t ms)
 {
     return result + " at level " + std::to_string(level) + " with " + std::to_string(lives) + " lives, score "
            + std::to_string(score) + ", " + std::to_string(frames) + " frames, " + std::to_string(ms) + " ms";
@@ -134,7 +135,8 @@ PlaybackVerdict PlaybackHost::Verdict(const GameState& ended) const
     const RecordedEnd& end = *recording.end;
     const std::string played =
         EndText(ResultOf(ended), ended.iLevel, ended.iLives, ended.lScore, lFrames, ElapsedMs());
-    const std::string recorded = EndText(end.result, end.iLevel, end.iLives, end.lScore, end.lFrames, end.lMs);
+    const std::string recorded =
+        EndText(end.result, end.iLevel, end.iLives, end.lScore, end.lFrames, end.lMs);
     if (played != recorded || items.Next()) {
         return {3,
                 "frame " + std::to_string(lFrames) + " differs from the recording: the game ended " + played

@@ -64,6 +64,8 @@ private:
 void EncodeItem(std::string& out, const Item& item, uint32_t& previousTick);
 bool DecodeItem(ByteReader& in, Item& item, uint32_t& previousTick);
 
+// A whole chunk section of these item bytes, packed.
+std::string ChunkSection(std::string_view items);
 // The chunk's items into raw, which takes their size; false when they do not unpack to it.
 bool Unpack(const PackedChunk& chunk, std::string& raw);
 

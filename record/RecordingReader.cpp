@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "record/Recording.h"
-#include "rules/FrameTiming.h"
 #include "record/RecordingCodec.h"
+#include "rules/FrameTiming.h"
 
 namespace chomper::record {
 
@@ -167,7 +167,8 @@ bool Reader::CheckItems(const std::string& bytes, const std::string& where)
             Fail(ReadProblem::Damaged, "damaged: " + where + " holds more than its frames can");
             return false;
         }
-        if (item.kind == Entry::Random && !(std::bit_cast<float>(item.value) >= 0.0f && std::bit_cast<float>(item.value) < 1.0f)) {
+        if (item.kind == Entry::Random
+            && !(std::bit_cast<float>(item.value) >= 0.0f && std::bit_cast<float>(item.value) < 1.0f)) {
             Fail(ReadProblem::Damaged, "damaged: " + where + " holds a random draw outside [0, 1)");
             return false;
         }

@@ -2,8 +2,6 @@
 
 #include <cerrno>
 
-#include <zlib.h>
-
 #include "record/RecordingCodec.h"
 
 namespace chomper::record {
@@ -42,18 +40,7 @@ void RecordingWriter::Flush()
     if (pending.empty()) {
         return;
     }
-    uLongf size = compressBound(static_cast<uLong>(pending.size()));
-    std::string packed(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(packed.data()),
-              &size,
-              reinterpret_cast<const Bytef*>(pending.data()),
-              static_cast<uLong>(pending.size()),
-              Z_BEST_COMPRESSION);
-    packed.resize(size);
-    std::string payload;
-    PutVarint(payload, pending.size());
-    payload += packed;
-    Write(Section(kChunkSection, payload));
+    Write(ChunkSection(pending));
     pending.clear();
     previousTick = 0;
     framesPending = 0;

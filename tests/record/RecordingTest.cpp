@@ -4,9 +4,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -19,7 +19,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include "record/RecordedItems.h"
 #include "record/Recording.h"
@@ -503,7 +502,8 @@ TEST(Recording, AGameThatGoesAnotherWayNamesTheFirstFrameThatDiffers)
         {"the footer's score",
          score,
          "frame " + std::to_string(whole.lFrames) + " differs from the recording: the game ended "
-             + Ended(*whole.end, whole.end->lScore) + ", the footer says " + Ended(*whole.end, whole.end->lScore + 10)},
+             + Ended(*whole.end, whole.end->lScore) + ", the footer says "
+             + Ended(*whole.end, whole.end->lScore + 10)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -589,21 +589,6 @@ MeasuredRun RunMeasured(const fs::path& path, const fs::path& errFile)
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss, Slurp(errFile)};
 }
 
-std::string Packed(const std::string& raw)
-{
-    uLongf size = compressBound(static_cast<uLong>(raw.size()));
-    std::string packed(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(packed.data()),
-              &size,
-              reinterpret_cast<const Bytef*>(raw.data()),
-              static_cast<uLong>(raw.size()),
-              Z_BEST_COMPRESSION);
-    packed.resize(size);
-    std::string payload;
-    PutVarint(payload, raw.size());
-    return payload + packed;
-}
-
 // The magic, the version and a start section, then these chunks, every checksum right.
 std::string FileOfChunks(const std::vector<std::string>& raws, std::size_t times = 1)
 {
@@ -617,7 +602,7 @@ std::string FileOfChunks(const std::vector<std::string>& raws, std::size_t times
     file += Section(kStartSection, start);
     std::string chunks;
     for (const std::string& raw : raws) {
-        chunks += Section(kChunkSection, Packed(raw));
+        chunks += ChunkSection(raw);
     }
     for (std::size_t i = 0; i < times; ++i) {
         file += chunks;
@@ -760,8 +745,8 @@ TEST(RecordingBinary, HostileFilesAreRefusedAtOnceInOneLineWithLittleMemory)
         const MeasuredRun run = RunMeasured(c.path, errFile);
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.err, "chomper-replay: " + c.path.string() + ": " + c.message + "\n");
-        EXPECT_LT(run.lPeakKb - good.lPeakKb, 50 * 1024) << "peak " << run.lPeakKb << " KB against "
-                                                         << good.lPeakKb << " KB for a real game";
+        EXPECT_LT(run.lPeakKb - good.lPeakKb, 50 * 1024)
+            << "peak " << run.lPeakKb << " KB against " << good.lPeakKb << " KB for a real game";
     }
 }
 
@@ -812,7 +797,8 @@ TEST(RecordingHost, AWriteTheDiskRefusesIsToldOnceAndTheFileNamedIncomplete)
          [&] {
              // A disk of its own, 8 KB, seen by this process only.
              const fs::path disk = folder.path / "full";
-             return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+             return unshare(CLONE_NEWNS) == 0
+                    && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
                     && mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=8k") == 0;
          },
          "No space left on device"},
@@ -836,7 +822,8 @@ TEST(RecordingHost, AWriteTheDiskRefusesIsToldOnceAndTheFileNamedIncomplete)
                       + "): what was written is kept as " + kept + "\n");
         const PlaybackVerdict verdict = Play(ReadFile(file));
         EXPECT_EQ(verdict.exitCode, 2);
-        EXPECT_EQ(verdict.message.rfind("truncated: the recording ends after frame ", 0), 0u) << verdict.message;
+        EXPECT_EQ(verdict.message.rfind("truncated: the recording ends after frame ", 0), 0u)
+            << verdict.message;
         fs::remove_all(records);
         fs::remove_all(seen);
     }

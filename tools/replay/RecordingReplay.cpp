@@ -51,8 +51,8 @@ private:
 
 }  // namespace
 
-record::PlaybackVerdict RunRecording(const record::Recording& recording, const std::string& sApplicationFolder,
-                                     std::ostream& out)
+record::PlaybackVerdict RunRecording(const record::Recording& recording,
+                                     const std::string& sApplicationFolder, std::ostream& out)
 {
     if (!recording.Playable()) {
         return {2, recording.message};

@@ -10,7 +10,7 @@
 
 namespace chomper::replay {
 
-record::PlaybackVerdict RunRecording(const record::Recording& recording, const std::string& sApplicationFolder,
-                              std::ostream& out);
+record::PlaybackVerdict RunRecording(const record::Recording& recording,
+                                     const std::string& sApplicationFolder, std::ostream& out);
 
 }  // namespace chomper::replay
