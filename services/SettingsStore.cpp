@@ -5,15 +5,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QSysInfo>
 #include <QTemporaryFile>
 #include <QThread>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
@@ -307,6 +310,37 @@ bool TakeLock(QLockFile& lock, const QString& lockPath, QString& problem)
     }
 }
 
+// The temporary files of writes of target that were killed mid-way: the copy ("<file>.XXXXXX.new")
+// and what QSettings makes while it writes the copy, its lock (".new.lock") and its own copy
+// (".new.XXXXXX"). Called under target's lock, which every write holds, so no live write owns
+// them; a copy's lock that names a live process is left alone all the same, with its copy.
+void RemoveLeftovers(const QString& target)
+{
+    const QFileInfo info(target);
+    const QRegularExpression leftover(QStringLiteral("^%1\\.[A-Za-z0-9]{6}\\.new(\\.lock|\\.[A-Za-z0-9]{6})?$")
+                                          .arg(QRegularExpression::escape(info.fileName())));
+    QDir folder = info.absoluteDir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    std::set<QString> held;
+    for (const QString& name : names) {
+        if (!name.endsWith(QStringLiteral(".new.lock")) || !leftover.match(name).hasMatch())
+            continue;
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        const QString lockPath = folder.filePath(name);
+        if (QLockFile(lockPath).getLockInfo(&pid, &host, &application) && pid > 0
+            && (host != QSysInfo::machineHostName() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM))
+            held.insert(lockPath.chopped(5));
+    }
+    for (const QString& name : names) {
+        const QString path = folder.filePath(name);
+        const QString copy = path.left(path.lastIndexOf(QStringLiteral(".new")) + 4);
+        if (leftover.match(name).hasMatch() && held.count(copy) == 0)
+            QFile::remove(path);
+    }
+}
+
 // The values written to a temporary file beside target, by QSettings so that the format is
 // exactly its own; the file's name, or empty with problem set.
 QString WriteCopy(const QString& target, const SettingsValues& values, QString& problem)
@@ -381,6 +415,7 @@ StoreOutcome UpdateSettings(const QString& app, const std::function<bool(Setting
     QLockFile lock(target + QStringLiteral(".lock"));
     if (!TakeLock(lock, target + QStringLiteral(".lock"), outcome.sProblem))
         return outcome;
+    RemoveLeftovers(target);
 
     SettingsValues values;
     StoreOutcome read = ReadSettings(app, values);

@@ -16,12 +16,14 @@
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QSettings>
+#include <QSysInfo>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace chomper {
@@ -299,6 +301,33 @@ TEST(HighScoreStore, FaultsAreToldWithTheirPlaceAndNoEntryIsLost)
              QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::NoDotAndDotDot))
             EXPECT_FALSE(name.endsWith(".new")) << name.toStdString();
     }
+}
+
+TEST(HighScoreStore, ASaveRemovesWhatSavesKilledMidWayLeftBehindButNotWhatALiveOneHolds)
+{
+    TemporarySettings store;
+    const QString file = StoreFile(store);
+    Write(file, kTable);
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const auto lock = [](pid_t pid) {
+        return QByteArray::number(pid) + "\nchomper\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    };
+    const QStringList left{".AbC123.new", ".DeF456.new.lock", ".DeF456.new", ".DeF456.new.Gh7890", ".Ij1234.new.lock"};
+    const QStringList kept{".LiVe12.new", ".LiVe12.new.lock", ".LiVe12.new.Mn3456", ".notes", ".new", ".AbC12.new"};
+    for (const QString& name : left + kept)
+        Write(file + name, name.endsWith(".lock") ? lock(name.startsWith(".LiVe") ? getpid() : gone) : "x");
+    Write(file + ".Ij1234.new.lock", "not a lock\n");
+
+    ASSERT_TRUE(StoreHighScore(850, "Cy").Ok());
+    EXPECT_EQ(Ranks(file), (QStringList{"900 Ann", "850 Cy", "800 Bob"}));
+    for (const QString& name : left)
+        EXPECT_FALSE(QFileInfo::exists(file + name)) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFileInfo::exists(file + name)) << name.toStdString();
 }
 
 TEST(HighScoreStore, ALockHeldByALiveGameIsWaitedForAboutASecondThenTheSaveIsToldFailed)
