@@ -1,5 +1,7 @@
 #include "gamewindow/GameWindowHost.h"
 
+#include <QCoreApplication>
+
 #include "gamewindow/frmChomper.h"
 #include "graphics/SpriteGenerators.h"
 #include "input/Gamepads.h"
@@ -10,6 +12,22 @@
 #include "services/TickClock.h"
 
 namespace chomper {
+
+namespace {
+
+// The texts the rules show. The rules keep them English, as their traces do; lupdate finds them
+// here, and the box shows the translation of the English text.
+[[maybe_unused]] const char* const kRulesTexts[] = {
+    QT_TRANSLATE_NOOP("chomper::rules", "Congratulations! You defeated Chomper-Valdoro!"),
+    QT_TRANSLATE_NOOP("chomper::rules", "Chomper-Valdoro"),
+};
+
+QString Translated(const std::string& text)
+{
+    return QCoreApplication::translate("chomper::rules", text.c_str());
+}
+
+}  // namespace
 
 GameWindowHost::GameWindowHost(frmChomper& window, PictureSet& pictureSet, Renderer& clientRenderer,
                                ClientView& clientView, const HeldKeys& heldKeys, const QString& frameLogFile)
@@ -97,7 +115,7 @@ int32_t GameWindowHost::PlaySoundFile(const std::string& sFile, bool bWait)
 
 void GameWindowHost::MessageBox(const std::string& text, const std::string& title)
 {
-    ShowMessageBox(&form, QString::fromStdString(text), kMsgOkOnly, QString::fromStdString(title));
+    ShowMessageBox(&form, Translated(text), kMsgOkOnly, Translated(title));
 }
 
 void GameWindowHost::CheckHighScore(int32_t lScore) { chomper::CheckHighScore(&form, lScore); }

@@ -1,6 +1,7 @@
 #include "services/SettingsStore.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -14,9 +15,9 @@
 #include <QTemporaryFile>
 #include <QThread>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <csignal>
 #include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
@@ -58,13 +59,14 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString& problem)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        problem = QStringLiteral("it cannot be read (%1)").arg(ErrnoText(errno));
+        problem = QCoreApplication::translate("chomper::SettingsStore", "it cannot be read (%1)")
+                      .arg(ErrnoText(errno));
         return false;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        problem = QStringLiteral("it is not a regular file");
+        problem = QCoreApplication::translate("chomper::SettingsStore", "it is not a regular file");
         return false;
     }
     bytes.clear();
@@ -76,7 +78,8 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString& problem)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            problem = QStringLiteral("it cannot be read (%1)").arg(ErrnoText(errno));
+            problem = QCoreApplication::translate("chomper::SettingsStore", "it cannot be read (%1)")
+                          .arg(ErrnoText(errno));
             ::close(fd);
             return false;
         }
@@ -169,7 +172,8 @@ bool RawValues(const QByteArray& bytes, std::map<QString, QByteArray>& raw)
             continue;
         }
         const qsizetype equals = line.indexOf('=');
-        if (!raw.emplace(prefix + DecodedName(line.left(equals).trimmed()), line.mid(equals + 1).trimmed()).second)
+        if (!raw.emplace(prefix + DecodedName(line.left(equals).trimmed()), line.mid(equals + 1).trimmed())
+                 .second)
             return false;
     }
     return true;
@@ -208,7 +212,8 @@ bool GivesBack(const QByteArray& lines, const SettingsValues& values)
     std::map<QString, QByteArray> before;
     std::map<QString, QByteArray> after;
     QByteArray written;
-    if (utf8.hasError() || !RawValues(lines, before) || !IniBytes(values, written) || !RawValues(written, after))
+    if (utf8.hasError() || !RawValues(lines, before) || !IniBytes(values, written)
+        || !RawValues(written, after))
         return false;
     for (const auto& [key, value] : before) {
         const auto found = after.find(key);
@@ -236,8 +241,9 @@ bool ParseValues(const QByteArray& bytes, SettingsValues& values, bool& bReadWho
     }
     QTemporaryFile copy;
     if (!copy.open() || copy.write(good) != good.size() || !copy.flush()) {
-        problem =
-            QStringLiteral("it cannot be read (no room for a temporary copy: %1)").arg(copy.errorString());
+        problem = QCoreApplication::translate("chomper::SettingsStore",
+                                              "it cannot be read (no room for a temporary copy: %1)")
+                      .arg(copy.errorString());
         return false;
     }
     copy.close();
@@ -263,7 +269,8 @@ bool Rename(const QString& from, const QString& to, QString& problem)
 {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
-    problem = QStringLiteral("%1 could not be renamed to %2 (%3)").arg(from, to, ErrnoText(errno));
+    problem = QCoreApplication::translate("chomper::SettingsStore", "%1 could not be renamed to %2 (%3)")
+                  .arg(from, to, ErrnoText(errno));
     return false;
 }
 
@@ -286,11 +293,15 @@ bool TakeLock(QLockFile& lock, const QString& lockPath, QString& problem)
         if (lock.tryLock(0))
             return true;
         if (lock.error() == QLockFile::PermissionError) {
-            problem = QStringLiteral("its lock file %1 cannot be made (permission denied)").arg(lockPath);
+            problem = QCoreApplication::translate("chomper::SettingsStore",
+                                                  "its lock file %1 cannot be made (permission denied)")
+                          .arg(lockPath);
             return false;
         }
         if (lock.error() != QLockFile::LockFailedError) {
-            problem = QStringLiteral("its lock file %1 cannot be made (the disk may be full)").arg(lockPath);
+            problem = QCoreApplication::translate("chomper::SettingsStore",
+                                                  "its lock file %1 cannot be made (the disk may be full)")
+                          .arg(lockPath);
             return false;
         }
         struct stat info {};
@@ -302,8 +313,9 @@ bool TakeLock(QLockFile& lock, const QString& lockPath, QString& problem)
         if (lock.removeStaleLockFile())
             continue;
         if (deadline.hasExpired()) {
-            problem =
-                QStringLiteral("another game kept its lock file %1 for more than a second").arg(lockPath);
+            problem = QCoreApplication::translate("chomper::SettingsStore",
+                                                  "another game kept its lock file %1 for more than a second")
+                          .arg(lockPath);
             return false;
         }
         QThread::msleep(kLockRetryMs);
@@ -317,8 +329,9 @@ bool TakeLock(QLockFile& lock, const QString& lockPath, QString& problem)
 void RemoveLeftovers(const QString& target)
 {
     const QFileInfo info(target);
-    const QRegularExpression leftover(QStringLiteral("^%1\\.[A-Za-z0-9]{6}\\.new(\\.lock|\\.[A-Za-z0-9]{6})?$")
-                                          .arg(QRegularExpression::escape(info.fileName())));
+    const QRegularExpression leftover(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}\\.new(\\.lock|\\.[A-Za-z0-9]{6})?$")
+            .arg(QRegularExpression::escape(info.fileName())));
     QDir folder = info.absoluteDir();
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     std::set<QString> held;
@@ -330,7 +343,8 @@ void RemoveLeftovers(const QString& target)
         QString application;
         const QString lockPath = folder.filePath(name);
         if (QLockFile(lockPath).getLockInfo(&pid, &host, &application) && pid > 0
-            && (host != QSysInfo::machineHostName() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM))
+            && (host != QSysInfo::machineHostName() || ::kill(static_cast<pid_t>(pid), 0) == 0
+                || errno == EPERM))
             held.insert(lockPath.chopped(5));
     }
     for (const QString& name : names) {
@@ -347,7 +361,8 @@ QString WriteCopy(const QString& target, const SettingsValues& values, QString& 
 {
     QTemporaryFile copy(target + QStringLiteral(".XXXXXX.new"));
     if (!copy.open()) {
-        problem = QStringLiteral("its folder cannot be written (%1)").arg(copy.errorString());
+        problem = QCoreApplication::translate("chomper::SettingsStore", "its folder cannot be written (%1)")
+                      .arg(copy.errorString());
         return QString();
     }
     copy.close();
@@ -357,7 +372,8 @@ QString WriteCopy(const QString& target, const SettingsValues& values, QString& 
             settings.setValue(key, value);
         settings.sync();
         if (settings.status() != QSettings::NoError) {
-            problem = QStringLiteral("it could not be written in full (the disk may be full)");
+            problem = QCoreApplication::translate("chomper::SettingsStore",
+                                                  "it could not be written in full (the disk may be full)");
             return QString();
         }
     }
@@ -385,9 +401,13 @@ StoreOutcome ReadSettings(const QString& app, SettingsValues& values)
     int error = 0;
     switch (KindOf(outcome.sFile, error)) {
     case Kind::Missing: return outcome;
-    case Kind::Other: outcome.sProblem = QStringLiteral("it is not a regular file"); return outcome;
+    case Kind::Other:
+        outcome.sProblem = QCoreApplication::translate("chomper::SettingsStore", "it is not a regular file");
+        return outcome;
     case Kind::Unknown:
-        outcome.sProblem = QStringLiteral("it cannot be looked at (%1)").arg(ErrnoText(error));
+        outcome.sProblem =
+            QCoreApplication::translate("chomper::SettingsStore", "it cannot be looked at (%1)")
+                .arg(ErrnoText(error));
         return outcome;
     case Kind::Regular: break;
     }
@@ -405,11 +425,13 @@ StoreOutcome UpdateSettings(const QString& app, const std::function<bool(Setting
     outcome.sFile = file;
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder)) {
-        outcome.sProblem = QStringLiteral("its folder %1 cannot be made").arg(folder);
+        outcome.sProblem =
+            QCoreApplication::translate("chomper::SettingsStore", "its folder %1 cannot be made").arg(folder);
         return outcome;
     }
     if (!OwnerMayWrite(folder)) {
-        outcome.sProblem = QStringLiteral("its folder %1 is read-only").arg(folder);
+        outcome.sProblem =
+            QCoreApplication::translate("chomper::SettingsStore", "its folder %1 is read-only").arg(folder);
         return outcome;
     }
     QLockFile lock(target + QStringLiteral(".lock"));
@@ -423,7 +445,7 @@ StoreOutcome UpdateSettings(const QString& app, const std::function<bool(Setting
         return read;
     const bool bExists = QFileInfo::exists(target);
     if (bExists && !OwnerMayWrite(target)) {
-        outcome.sProblem = QStringLiteral("it is read-only");
+        outcome.sProblem = QCoreApplication::translate("chomper::SettingsStore", "it is read-only");
         return outcome;
     }
     const bool bKept = change(values);

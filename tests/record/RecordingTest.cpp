@@ -8,7 +8,6 @@
 #include <fstream>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -578,8 +577,12 @@ MeasuredRun RunMeasured(const fs::path& path, const fs::path& errFile)
         setrlimit(RLIMIT_AS, &space);
 #endif
         alarm(10);
-        freopen("/dev/null", "w", stdout);
-        freopen(errFile.c_str(), "w", stderr);
+        if (freopen("/dev/null", "w", stdout) == nullptr) {
+            _exit(126);
+        }
+        if (freopen(errFile.c_str(), "w", stderr) == nullptr) {
+            _exit(126);
+        }
         execl(CHOMPER_REPLAY_BINARY, CHOMPER_REPLAY_BINARY, "--recording", path.c_str(), nullptr);
         _exit(127);
     }
@@ -661,85 +664,98 @@ std::string WithClockJump(const SmallRecording& small)
     return file.str();
 }
 
-TEST(RecordingBinary, HostileFilesAreRefusedAtOnceInOneLineWithLittleMemory)
+// Random draws pack no better than they are: more of them than a frame holds, and no frame.
+std::string DrawsWithoutAFrame()
 {
-    const SmallRecording small;
-    TempFolder folder;
-    const fs::path errFile = folder.path / "err.txt";
-    const MeasuredRun good = RunMeasured(small.file, errFile);
-    ASSERT_EQ(good.exitCode, 0) << good.err;
-
-    const fs::path pipe = folder.path / "pipe.chrec";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    auto repeated = std::make_unique<std::string>(std::size_t{1} << 26, '\3');  // "not minimised"
-    // Random draws pack no better than they are: more of them than a frame holds, and no frame.
     std::string draws;
     uint32_t previousTick = 0;
     for (uint32_t i = 0; draws.size() <= kMaxFrameBytes; ++i) {
         const float draw = static_cast<float>((i * 2654435761u) >> 8) * 0x1p-24f;
         EncodeItem(draws, {Entry::Random, std::bit_cast<uint32_t>(draw), 0}, previousTick);
     }
-    const std::string full = FileOfChunks({FullChunk()}, 400);
-    // The first full chunk past the bound on the whole file, counted with the start section.
-    const std::size_t tooMany = kMaxUnpackRatio * full.size() / FullChunk().size() + 1;
+    return draws;
+}
+
+TEST(RecordingBinary, HostileFilesAreRefusedAtOnceInOneLineWithLittleMemory)
+{
+    const SmallRecording small;
+    TempFolder folder;
+    const fs::path errFile = folder.path / "err.txt";
+    const fs::path pipe = folder.path / "pipe.chrec";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const Recording whole = ReadRecording(small.bytes);
+    const std::string footerMs = "damaged: the footer's clock ends at "
+                                 + std::to_string(whole.end->lMs + 1024) + " ms, the file's at "
+                                 + std::to_string(whole.end->lMs) + " ms";
+    constexpr std::size_t kFullChunks = 40;
     struct {
         const char* what;
-        std::string bytes;  // written to a file of its own; empty: path as it is
+        std::function<std::string()> make;  // the file's bytes; none: path as it is
         fs::path path;
         int exitCode;
         std::string message;
     } cases[] = {
-        {"a chunk of 64 MiB of one item",
-         FileOfChunks({*repeated}),
+        {"a chunk of 64 MiB of one item",  // "not minimised"
+         [] { return FileOfChunks({std::string(std::size_t{1} << 26, '\3')}); },
          {},
          2,
          "damaged: section 2 declares more than a chunk holds"},
         {"sixteen such chunks",
-         FileOfChunks({*repeated}, 16),
+         [] { return FileOfChunks({std::string(std::size_t{1} << 26, '\3')}, 16); },
          {},
          2,
          "damaged: section 2 declares more than a chunk holds"},
         {"more random draws than a frame holds",
-         FileOfChunks({draws}),
+         [] { return FileOfChunks({DrawsWithoutAFrame()}); },
          {},
          2,
          "damaged: section 2 holds more than its frames can"},
         {"full chunks, more than a file of this size holds",
-         full,
+         [] { return FileOfChunks({FullChunk()}, kFullChunks); },
          {},
          2,
-         "damaged: section " + std::to_string(tooMany + 1) + " unpacks to more than a game writes"},
+         ""},  // below, once the file's size is known
         {"a random draw that no source makes",
-         FileOfChunks({std::string("\x14\x00\x00\xc0\x7f", 5)}),  // a NaN
+         [] { return FileOfChunks({std::string("\x14\x00\x00\xc0\x7f", 5)}); },  // a NaN
          {},
          2,
          "damaged: section 2 holds a random draw outside [0, 1)"},
         {"a clock reading that jumps",
-         WithClockJump(small),
+         [&] { return WithClockJump(small); },
          {},
          2,
          "damaged: section 3 holds a clock reading that goes back"},
-        {"an end section with another ms",
-         WithFooterMs(small),
-         {},
-         2,
-         "damaged: the footer's clock ends at " + std::to_string(ReadRecording(small.bytes).end->lMs + 1024)
-             + " ms, the file's at " + std::to_string(ReadRecording(small.bytes).end->lMs) + " ms"},
-        {"a pipe without a writer", "", pipe, 2, "cannot be read: not a regular file"},
-        {"a folder", "", folder.path, 2, "cannot be read: not a regular file"},
-        {"a device without end", "", "/dev/zero", 2, "cannot be read: not a regular file"},
+        {"an end section with another ms", [&] { return WithFooterMs(small); }, {}, 2, footerMs},
+        {"a pipe without a writer", nullptr, pipe, 2, "cannot be read: not a regular file"},
+        {"a folder", nullptr, folder.path, 2, "cannot be read: not a regular file"},
+        {"a device without end", nullptr, "/dev/zero", 2, "cannot be read: not a regular file"},
     };
-    // Every file is written before any is read: a child's peak counts what it shared with this
-    // process before it became the program.
-    repeated.reset();
+    // The files are made by a child of their own: a child's peak counts what it shared with this
+    // process before it became the program, so this one stays small.
     int n = 0;
     for (auto& c : cases) {
-        if (c.path.empty()) {
+        if (c.make) {
             c.path = folder.path / ("hostile-" + std::to_string(++n) + ".chrec");
-            std::ofstream(c.path, std::ios::binary | std::ios::trunc) << c.bytes;
-            std::string().swap(c.bytes);
         }
     }
+    const pid_t maker = fork();
+    if (maker == 0) {
+        for (const auto& c : cases) {
+            if (c.make) {
+                std::ofstream(c.path, std::ios::binary | std::ios::trunc) << c.make();
+            }
+        }
+        _exit(0);
+    }
+    waitpid(maker, nullptr, 0);
+    // The first full chunk past the bound on the whole file, counted with the start section.
+    const std::size_t fullAllowed = kMaxUnpackRatio * fs::file_size(cases[3].path) / FullChunk().size();
+    ASSERT_LT(fullAllowed, kFullChunks);
+    cases[3].message =
+        "damaged: section " + std::to_string(fullAllowed + 2) + " unpacks to more than a game writes";
+
+    const MeasuredRun good = RunMeasured(small.file, errFile);
+    ASSERT_EQ(good.exitCode, 0) << good.err;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const MeasuredRun run = RunMeasured(c.path, errFile);
@@ -758,7 +774,9 @@ std::string RecordInChild(const fs::path& folder, const fs::path& seen, const st
     const fs::path errFile = seen.parent_path() / (seen.filename().string() + ".err");
     const pid_t child = fork();
     if (child == 0) {
-        freopen(errFile.c_str(), "w", stderr);
+        if (freopen(errFile.c_str(), "w", stderr) == nullptr) {
+            _exit(126);
+        }
         if (!prepare()) {
             _exit(3);
         }

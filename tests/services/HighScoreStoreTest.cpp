@@ -102,7 +102,7 @@ TEST(HighScoreStore, FaultsAreToldWithTheirPlaceAndNoEntryIsLost)
         const char* what;
         std::function<bool(const TemporarySettings&)> arrange;  // false: the row cannot be arranged here
         Outcome outcome;
-        const char* told;  // in the warning box, besides the file's path
+        const char* told;        // in the warning box, besides the file's path
         QStringList table = {};  // set aside: the new table, the new entry among those that read
     } cases[] = {
         {"a plain table", [](const TemporarySettings&) { return true; }, Outcome::Stored, ""},
@@ -152,30 +152,71 @@ TEST(HighScoreStore, FaultsAreToldWithTheirPlaceAndNoEntryIsLost)
          Outcome::SetAside,
          "could not be read whole",
          kWithCy},
-        {"a Latin-1 name", Edited("Ann", "Ren\xe9"), Outcome::SetAside, "could not be read whole",
+        {"a Latin-1 name",
+         Edited("Ann", "Ren\xe9"),
+         Outcome::SetAside,
+         "could not be read whole",
          {"900 Ren", "850 Cy", "800 Bob"}},
-        {"a cp1252 name", Edited("Ann", "\x93" "Ann\x94"), Outcome::SetAside, "could not be read whole",
-         {"900 \ufffd" "Ann\ufffd", "850 Cy", "800 Bob"}},
-        {"broken UTF-8", Edited("Ann", "Ann\xc3"), Outcome::SetAside, "could not be read whole",
+        {"a cp1252 name",
+         Edited("Ann",
+                "\x93"
+                "Ann\x94"),
+         Outcome::SetAside,
+         "could not be read whole",
+         {"900 \ufffd"
+          "Ann\ufffd",
+          "850 Cy",
+          "800 Bob"}},
+        {"broken UTF-8",
+         Edited("Ann", "Ann\xc3"),
+         Outcome::SetAside,
+         "could not be read whole",
          {"900 Ann", "850 Cy", "800 Bob"}},
-        {"a score past 32 bits", Edited("=900", "=2147483648"), Outcome::SetAside, "could not be read whole",
+        {"a score past 32 bits",
+         Edited("=900", "=2147483648"),
+         Outcome::SetAside,
+         "could not be read whole",
          {"850 Cy", "800 Bob"}},
-        {"a score in exponent form", Edited("=900", "=1e9"), Outcome::SetAside, "could not be read whole",
+        {"a score in exponent form",
+         Edited("=900", "=1e9"),
+         Outcome::SetAside,
+         "could not be read whole",
          {"850 Cy", "800 Bob"}},
-        {"a score in hexadecimal", Edited("=900", "=0x10"), Outcome::SetAside, "could not be read whole",
+        {"a score in hexadecimal",
+         Edited("=900", "=0x10"),
+         Outcome::SetAside,
+         "could not be read whole",
          {"850 Cy", "800 Bob"}},
-        {"a score with a separator", Edited("=900", "=1,000"), Outcome::SetAside, "could not be read whole",
+        {"a score with a separator",
+         Edited("=900", "=1,000"),
+         Outcome::SetAside,
+         "could not be read whole",
          {"850 Cy", "800 Bob"}},
-        {"a score spelled with a zero first", Edited("=900", "=0900"), Outcome::SetAside,
-         "could not be read whole", kWithCy},
-        {"a name with a semicolon", Edited("Ann", "Ann;x"), Outcome::SetAside, "could not be read whole",
+        {"a score spelled with a zero first",
+         Edited("=900", "=0900"),
+         Outcome::SetAside,
+         "could not be read whole",
+         kWithCy},
+        {"a name with a semicolon",
+         Edited("Ann", "Ann;x"),
+         Outcome::SetAside,
+         "could not be read whole",
          {"900 Ann", "850 Cy", "800 Bob"}},
-        {"a name with a backslash", Edited("Ann", "Ann\\q"), Outcome::SetAside, "could not be read whole",
+        {"a name with a backslash",
+         Edited("Ann", "Ann\\q"),
+         Outcome::SetAside,
+         "could not be read whole",
          {"900 Ann", "850 Cy", "800 Bob"}},
-        {"a name that reads as a variant", Edited("Ann", "@Variant(Ann)"), Outcome::SetAside,
-         "could not be read whole", {"900 ", "850 Cy", "800 Bob"}},
-        {"a name that reads as bytes", Edited("Ann", "@ByteArray(Ann)"), Outcome::SetAside,
-         "could not be read whole", {"900 Ann", "850 Cy", "800 Bob"}},
+        {"a name that reads as a variant",
+         Edited("Ann", "@Variant(Ann)"),
+         Outcome::SetAside,
+         "could not be read whole",
+         {"900 ", "850 Cy", "800 Bob"}},
+        {"a name that reads as bytes",
+         Edited("Ann", "@ByteArray(Ann)"),
+         Outcome::SetAside,
+         "could not be read whole",
+         {"900 Ann", "850 Cy", "800 Bob"}},
         {"a FIFO",
          [](const TemporarySettings& s) {
              QFile::remove(StoreFile(s));
@@ -316,8 +357,10 @@ TEST(HighScoreStore, ASaveRemovesWhatSavesKilledMidWayLeftBehindButNotWhatALiveO
     const auto lock = [](pid_t pid) {
         return QByteArray::number(pid) + "\nchomper\n" + QSysInfo::machineHostName().toUtf8() + "\n";
     };
-    const QStringList left{".AbC123.new", ".DeF456.new.lock", ".DeF456.new", ".DeF456.new.Gh7890", ".Ij1234.new.lock"};
-    const QStringList kept{".LiVe12.new", ".LiVe12.new.lock", ".LiVe12.new.Mn3456", ".notes", ".new", ".AbC12.new"};
+    const QStringList left{
+        ".AbC123.new", ".DeF456.new.lock", ".DeF456.new", ".DeF456.new.Gh7890", ".Ij1234.new.lock"};
+    const QStringList kept{
+        ".LiVe12.new", ".LiVe12.new.lock", ".LiVe12.new.Mn3456", ".notes", ".new", ".AbC12.new"};
     for (const QString& name : left + kept)
         Write(file + name, name.endsWith(".lock") ? lock(name.startsWith(".LiVe") ? getpid() : gone) : "x");
     Write(file + ".Ij1234.new.lock", "not a lock\n");

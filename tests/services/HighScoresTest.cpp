@@ -75,8 +75,7 @@ TEST(HighScores, TheTableReadsWholeNumbersAndLeavesAnyOtherEntryOut)
 TEST(HighScores, TheTableListsTenRanksInColumns)
 {
     TemporarySettings store;
-    Seed(store,
-         {{"123456789", "Ann"}, {"1234567", "Bob"}, {"10000", "Cy"}, {"999", "Di"}, {"0", "Ed"}});
+    Seed(store, {{"123456789", "Ann"}, {"1234567", "Bob"}, {"10000", "Cy"}, {"999", "Di"}, {"0", "Ed"}});
     std::vector<QString> lines;
     std::vector<qreal> nameColumn, scoreColumn;
     testing::WhenModalShows([&](QWidget* modal) {
