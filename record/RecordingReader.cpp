@@ -2,6 +2,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <ext/stdio_filebuf.h>
+#include <istream>
 #include <unistd.h>
 
 #include "record/Recording.h"
@@ -313,24 +315,16 @@ Recording ReadRecordingFile(const std::string& path)
         }
         return unreadable;
     }
-    std::string bytes;
-    char block[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd, block, sizeof block);
-        if (got == 0) {
-            break;
-        }
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0 || bytes.size() + static_cast<std::size_t>(got) > kMaxFileBytes) {
-            ::close(fd);
-            unreadable.message = "cannot be read";
-            return unreadable;
-        }
-        bytes.append(block, static_cast<std::size_t>(got));
+    // The descriptor checked is the one read: the path may name something else by now.
+    __gnu_cxx::stdio_filebuf<char> buffer(fd, std::ios::in | std::ios::binary);
+    std::istream in(&buffer);
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        unreadable.message = "cannot be read";
+        return unreadable;
     }
-    ::close(fd);
     return ReadRecording(bytes);
 }
 
