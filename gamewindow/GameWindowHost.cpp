@@ -110,7 +110,14 @@ std::string GameWindowHost::ApplicationFolder() { return chomper::ApplicationFol
 
 int32_t GameWindowHost::PlaySoundFile(const std::string& sFile, bool bWait)
 {
-    return chomper::PlaySoundFile(sFile, bWait);
+    // A waited sound holds the game still, not its window: the window repaints, fits itself back
+    // to the maze and answers its close box meanwhile, as it does while paused. A close ends the
+    // wait and the sound at once.
+    return chomper::PlaySoundFile(sFile, bWait, [this](TickClock::time_point heardOut) {
+        while (!form.State().bQuit && TickClock::now() < heardOut)
+            pump.RunUntil(heardOut);
+        return !form.State().bQuit;
+    });
 }
 
 void GameWindowHost::MessageBox(const std::string& text, const std::string& title)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +32,7 @@ namespace {
 constexpr qint64 kMaxFileBytes = 1 << 20;
 constexpr int kLockWaitMs = 1000;
 constexpr int kLockRetryMs = 10;
+constexpr int kForeignLockAgeMs = 250;
 
 QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -283,9 +285,23 @@ QString FreeName(const QString& path, const QString& suffix)
     return name;
 }
 
-// Takes the lock within about a second. A lock that no live process holds (its owner gone, an
-// empty or foreign file: a holder keeps its lock file flock()ed, which removeStaleLockFile
-// respects) is removed; anything that is not a file is moved out of the way.
+// A lock file without its holder's details that has stood a while: empty or foreign, never one a
+// game is still making (a game writes its details right after creating the file, and until then
+// its file lock may not be taken yet). A lock with details is judged by QLockFile itself: its
+// holder's process is gone, or it is not removed.
+bool LooksAbandoned(const QLockFile& lock, const QString& lockPath)
+{
+    qint64 pid = 0;
+    QString host, app;
+    if (lock.getLockInfo(&pid, &host, &app))
+        return false;
+    const QDateTime made = QFileInfo(lockPath).lastModified();
+    return !made.isValid() || made.msecsTo(QDateTime::currentDateTime()) >= kForeignLockAgeMs;
+}
+
+// Takes the lock within about a second. A lock that no live process holds (its owner gone, or an
+// empty or foreign file that has stood a while) is removed; anything that is not a file is moved
+// out of the way.
 bool TakeLock(QLockFile& lock, const QString& lockPath, QString& problem)
 {
     const QDeadlineTimer deadline(kLockWaitMs);
@@ -310,7 +326,7 @@ bool TakeLock(QLockFile& lock, const QString& lockPath, QString& problem)
                 return false;
             continue;
         }
-        if (lock.removeStaleLockFile())
+        if (LooksAbandoned(lock, lockPath) && lock.removeStaleLockFile())
             continue;
         if (deadline.hasExpired()) {
             problem = QCoreApplication::translate("chomper::SettingsStore",

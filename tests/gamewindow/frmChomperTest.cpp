@@ -112,8 +112,14 @@ TEST_P(CaptionInEachLanguage, TheLongestCaptionLeavesTheSmallMazesTitleBarRoomFo
 {
     // The small maze is 24 cells wide; three title-bar buttons of 32 pixels stay free beside it.
     const QString longest = StatusCaption(99, 5, 999999999);
-    EXPECT_LE(QFontMetrics(QApplication::font()).horizontalAdvance(longest), 24 * W - 3 * 32)
-        << longest.toStdString();
+    const QFontMetrics metrics(QApplication::font());
+    EXPECT_LE(metrics.horizontalAdvance(longest), 24 * W - 3 * 32) << longest.toStdString();
+    // The tight caption of a title bar the toolkit draws is no wider than the English one.
+    const QString tight = StatusCaption(99, 5, 999999999, CaptionGaps::Tight);
+    const QString englishTight =
+        QStringLiteral("Chomper-Valdoro   Lives: 99  Level 5 of 5  Score: 999,999,999");
+    EXPECT_LE(metrics.horizontalAdvance(tight), metrics.horizontalAdvance(englishTight) * 11 / 10)
+        << tight.toStdString();
     EXPECT_TRUE(longest.startsWith("Chomper-Valdoro "));
     EXPECT_TRUE(longest.endsWith(GroupedAsSpoken("999,999,999")));
     if (GetParam() != "en") {

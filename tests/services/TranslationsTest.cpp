@@ -47,19 +47,23 @@ TEST(Translations, BuiltBesideTheProgramAndSpokenUntilEnglishIsAskedFor)
 {
     EXPECT_EQ(AvailableLanguages(), QStringList({"de", "fr"}));
     const auto topTen = [] { return QCoreApplication::translate("chomper::HighScores", "Top 10 Scores"); };
+    // The toolkit's own texts (the name box's Cancel) come in the same language.
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     const struct {
         const char* language;
         const char* title;
+        const char* cancel;
         QString grouped;
     } cases[] = {
-        {"de", "Bestenliste – Top 10", "123.456.789"},
-        {"fr", "Top 10 des scores", QString("123\u202f456\u202f789")},
-        {"", "Top 10 Scores", "123,456,789"},
+        {"de", "Bestenliste – Top 10", "Abbrechen", "123.456.789"},
+        {"fr", "Top 10 des scores", "Annuler", QString("123\u202f456\u202f789")},
+        {"", "Top 10 Scores", "Cancel", "123,456,789"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         ASSERT_TRUE(UseLanguage(c.language));
         EXPECT_EQ(topTen(), QString::fromUtf8(c.title));
+        EXPECT_EQ(cancel(), c.cancel);
         EXPECT_EQ(GroupedAsSpoken("123,456,789"), c.grouped);
     }
     // A language without a translation leaves the program English.
