@@ -1,9 +1,9 @@
 #include <bit>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <ext/stdio_filebuf.h>
+#include <fcntl.h>
 #include <istream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "record/Recording.h"
