@@ -27,14 +27,14 @@ for missing in "chomper-valdoro --record" "chomper-replay --seed" "chomper-rende
     fail "$missing: exit $status, $(cat "$e2e_tmp/err")"
 done
 
-# A real recording to watch: a demo game, ended by a key once it has scored.
+# A real recording to watch: a demo game, ended by Escape once it has scored.
 records="$e2e_tmp/records"
 start_display 1024 768
 start_program "$program" --record "$records" --demo
 start_game
 wait_for 20 score_above "$form" 0 || fail "the demo did not score: '$(title_of "$form")'"
-press "$form" space
-wait_for 5 gone "$form" || fail "a key did not end the demo"
+press "$form" Escape
+wait_for 5 gone "$form" || fail "Escape did not end the demo"
 close_window "$launcher"
 wait_exit 10
 shopt -s nullglob
