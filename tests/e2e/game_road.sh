@@ -56,6 +56,15 @@ still_caption || fail "caption lost its form: '$(caption)'"
 
 press "$form" F1
 help="$(wait_window "Chomper-Valdoro" 5)"
+# The box shows its text on its own face, not a dark hole over the maze.
+read -r hx hy < <(client_origin "$help")
+read -r hw hh < <(client_size "$help")
+help_drawn() {
+  screenshot "$e2e_tmp/help.png"
+  [ "$(dark_pixels "$e2e_tmp/help.png" "$hw" "$hh" "$hx" "$hy")" -lt $((hw * hh / 4)) ] &&
+    [ "$(distinct_colours "$e2e_tmp/help.png" "$hw" "$hh" "$hx" "$hy")" -gt 2 ]
+}
+wait_for 5 help_drawn || fail "the help box over the game shows $(dark_pixels "$e2e_tmp/help.png" "$hw" "$hh" "$hx" "$hy") dark pixels of $((hw * hh))"
 press "$help" Return
 wait_for 5 no_window_named "Chomper-Valdoro" || fail "the help box stayed open"
 

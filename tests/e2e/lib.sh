@@ -145,9 +145,11 @@ wait_exit() {
   [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$e2e_tmp/program.log")"
 }
 
-# screenshot FILE: the whole screen as PNG.
+# screenshot FILE: the whole screen as PNG. Read with import, not xwd -root: xwd puts the picture
+# together window by window when windows have a colormap other than the root's, as the program's
+# all do, and then gives a box standing over the game window as black although the screen shows it.
 screenshot() {
-  xwd -root -silent | convert xwd:- "png:$1"
+  import -silent -window root "png:$1"
 }
 
 # client_origin WINDOW: "X Y" of the window's client area on the screen.
