@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace chomper {
 
@@ -14,7 +15,14 @@ ClientView::ClientView(const Surface& clientSurface, QWidget* parent) : QWidget(
 void ClientView::Present(const QRect& area)
 {
     drawn += area;
-    update(area);
+    bRepaintDue = true;
+}
+
+void ClientView::RequestRepaint()
+{
+    if (!std::exchange(bRepaintDue, false))
+        return;
+    update(drawn);
 }
 
 void ClientView::paintEvent(QPaintEvent* event)

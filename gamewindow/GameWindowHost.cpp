@@ -2,6 +2,7 @@
 
 #include "gamewindow/frmChomper.h"
 #include "graphics/SpriteGenerators.h"
+#include "graphics/WindowOrder.h"
 #include "input/Gamepads.h"
 #include "services/HighScores.h"
 #include "services/RuntimeServices.h"
@@ -10,10 +11,12 @@
 
 namespace chomper {
 
-GameWindowHost::GameWindowHost(frmChomper& window, PictureSet& pictureSet, Renderer& clientRenderer,
-                               ClientView& clientView, const HeldKeys& heldKeys, const QString& frameLogFile)
+GameWindowHost::GameWindowHost(frmChomper& window, PictureSet& pictureSet, PictureSet& shownPictureSet,
+                               Renderer& clientRenderer, ClientView& clientView, const HeldKeys& heldKeys,
+                               const QString& frameLogFile)
     : form(window),
       pictures(pictureSet),
+      shownPictures(shownPictureSet),
       renderer(clientRenderer),
       view(clientView),
       keys(heldKeys),
@@ -28,14 +31,20 @@ void GameWindowHost::PumpEvents()
 {
     // Once a frame at least: the pads' keys join the window's own before the rules read them.
     PollGamepads();
+    view.RequestRepaint();
     pump.RunPending();
 }
 
-void GameWindowHost::PumpEventsUntil(uint32_t untilTick) { pump.RunUntil(MomentOfTick(untilTick)); }
+void GameWindowHost::PumpEventsUntil(uint32_t untilTick)
+{
+    view.RequestRepaint();
+    pump.RunUntil(MomentOfTick(untilTick));
+}
 
 void GameWindowHost::PumpEventsWhenIdle()
 {
     // Paused or minimised: an unpause, a restore or a close is an event.
+    view.RequestRepaint();
     pump.RunWhenIdle();
 }
 
@@ -56,9 +65,14 @@ float GameWindowHost::NextRandom() { return random.Next(); }
 void GameWindowHost::PrepareSprites(const GameState& state)
 {
     chomper::PrepareSprites(pictures, state.bAltGraphics, state.bEvilGraphics);
+    shownPictures = InWindowOrder(pictures);
 }
 
-void GameWindowHost::UseWallTile(int16_t iLevel) { pictures.UseWallTile(iLevel); }
+void GameWindowHost::UseWallTile(int16_t iLevel)
+{
+    pictures.UseWallTile(iLevel);
+    shownPictures.pWall = InWindowOrder(pictures.pWall);
+}
 
 void GameWindowHost::FitWindowToMaze(const GameState&) { form.FitWindowToMaze(); }
 
@@ -91,15 +105,22 @@ std::string GameWindowHost::ApplicationFolder() { return chomper::ApplicationFol
 
 int32_t GameWindowHost::PlaySoundFile(const std::string& sFile, bool bWait)
 {
+    // A waited sound keeps the frame's last drawing on screen meanwhile.
+    view.RequestRepaint();
     return chomper::PlaySoundFile(sFile, bWait);
 }
 
 void GameWindowHost::MessageBox(const std::string& text, const std::string& title)
 {
+    view.RequestRepaint();
     ShowMessageBox(&form, QString::fromStdString(text), kMsgOkOnly, QString::fromStdString(title));
 }
 
-void GameWindowHost::CheckHighScore(int32_t lScore) { chomper::CheckHighScore(&form, lScore); }
+void GameWindowHost::CheckHighScore(int32_t lScore)
+{
+    view.RequestRepaint();
+    chomper::CheckHighScore(&form, lScore);
+}
 
 void GameWindowHost::CloseWindow() { form.UnloadAfterGame(); }
 

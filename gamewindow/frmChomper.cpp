@@ -46,7 +46,10 @@ const char* const kBackStory =
 }  // namespace
 
 frmChomper::frmChomper(ProgramOptions programOptions)
-    : QWidget(nullptr, kBorder), options(std::move(programOptions)), pictures(PictureSet::Load())
+    : QWidget(nullptr, kBorder),
+      options(std::move(programOptions)),
+      pictures(PictureSet::Load()),
+      shownPictures(InWindowOrder(pictures))
 {
     modes.Attach(game);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -351,6 +354,7 @@ void frmChomper::Form_Paint()
             renderer.DrawActorPicture(state, state.Ghosts[index], index);
     }
     clientView.Present(clientView.rect());
+    clientView.RequestRepaint();
 }
 
 void frmChomper::Form_Unload()

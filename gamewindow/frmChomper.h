@@ -16,6 +16,7 @@
 #include "graphics/PictureSet.h"
 #include "graphics/Renderer.h"
 #include "graphics/Surface.h"
+#include "graphics/WindowOrder.h"
 #include "rules/Game.h"
 
 class QCheckBox;
@@ -75,11 +76,13 @@ private:
 
     const ProgramOptions options;
     PictureSet pictures;
+    // What the renderer draws from and on: the pictures and the client area in window order.
+    PictureSet shownPictures;
     Surface client;
-    Renderer renderer{pictures, client};
+    Renderer renderer{shownPictures, client, kWindowBlack};
     HeldKeys heldKeys;
     ClientView clientView{client, this};
-    GameWindowHost host{*this, pictures, renderer, clientView, heldKeys, options.frameLogFile};
+    GameWindowHost host{*this, pictures, shownPictures, renderer, clientView, heldKeys, options.frameLogFile};
     PlayModes modes{options, host};
     Game game{modes.GameHost()};
 
