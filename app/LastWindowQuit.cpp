@@ -34,7 +34,10 @@ LastWindowQuit::~LastWindowQuit()
 
 bool LastWindowQuit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show && !windows.contains(watched) && IsOwnWindow(watched))
+    // A window counts from its first showing, or from the making of its native window: a game
+    // window shows its help box before it shows itself, and the launcher may be closed meanwhile.
+    const bool bThere = event->type() == QEvent::Show || event->type() == QEvent::WinIdChange;
+    if (bThere && !windows.contains(watched) && IsOwnWindow(watched))
         Watch(watched);
     return false;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Ends the program once the last of its windows is gone, hidden ones included.
 //
-// Qt quits on its own when the last visible window is closed. A game window that is closed while
-// its game runs only hides, and goes for good once the game has unwound; when it was the last
-// window, Qt does not notice, and the program would stay on without a window. This watches every
-// window that has been shown until it is destroyed, and quits when none is left.
+// Qt's own rule, quit when the last visible window is closed, does not fit: a game window that is
+// closed while its game runs only hides, and goes for good once the game has unwound; a game
+// window's help box stands before the window itself shows, and a close of the launcher then would
+// end the game with it. This watches every window that has been shown, or has its native window,
+// until it is destroyed, and quits when none is left.
 
 #include <QCoreApplication>
 #include <QObject>

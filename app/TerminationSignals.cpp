@@ -6,10 +6,13 @@
 #include <QSocketNotifier>
 #include <QWidget>
 #include <SDL.h>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "services/WayOut.h"
 
 namespace chomper {
 
@@ -17,9 +20,20 @@ namespace {
 
 // A handler may do next to nothing; it tells the event loop through a pipe, which wakes it.
 int signalPipe[2] = {-1, -1};
+volatile sig_atomic_t bOnTheWayOut = 0;
 
-void NoteSignal(int)
+constexpr std::array kEndingSignals = {SIGTERM, SIGINT, SIGHUP};
+
+void NoteSignal(int signalNumber)
 {
+    // A second signal: whoever sent it will not wait for the way out, so the program ends at once,
+    // as that signal ends a program that does not catch it.
+    if (bOnTheWayOut) {
+        signal(signalNumber, SIG_DFL);
+        raise(signalNumber);
+        return;
+    }
+    bOnTheWayOut = 1;
     const int savedErrno = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
@@ -51,14 +65,16 @@ void CloseAllWindowsOnTerminationSignals()
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         char bytes[16];
         while (read(signalPipe[0], bytes, sizeof bytes) > 0) {}
+        // The boxes first: each only tells its loop to return, and no box opens after them.
+        LeaveProgram();
         CloseEveryWindow();
     });
     struct sigaction action = {};
     action.sa_handler = &NoteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (const int signalNumber : kEndingSignals)
+        sigaction(signalNumber, &action, nullptr);
 }
 
 }  // namespace chomper

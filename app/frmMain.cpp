@@ -2,12 +2,12 @@
 
 #include <QEvent>
 #include <QScreen>
-#include <cmath>
+#include <QTimer>
 #include <utility>
 
 #include "app/WrappingButton.h"
 #include "gamewindow/frmChomper.h"
-#include "services/RuntimeServices.h"
+#include "services/ScreenMetrics.h"
 #include "tutorial/frmTutor.h"
 
 namespace chomper {
@@ -19,16 +19,16 @@ constexpr int kOuterHeightTwips = 3225;
 
 }  // namespace
 
-frmMain::frmMain(ProgramOptions programOptions) : options(std::move(programOptions))
+frmMain::frmMain(GameOptions gameOptions) : options(std::move(gameOptions))
 {
     setWindowTitle(QStringLiteral("Select Program"));
     pbTutorial =
         new WrappingButton(QStringLiteral("Graphical Tutorial on Sprite Animation using BitBlt"), this);
     pbTutorial->setObjectName(QStringLiteral("pbTutorial"));
-    pbTutorial->setGeometry(TwipsRect(600, 960, 2535, 1215));
+    pbTutorial->setGeometry(TwipsRect(this, 600, 960, 2535, 1215));
     pbChomper = new WrappingButton(QStringLiteral("Chompmaster"), this);
     pbChomper->setObjectName(QStringLiteral("pbChomper"));
-    pbChomper->setGeometry(TwipsRect(3960, 960, 2535, 1215));
+    pbChomper->setGeometry(TwipsRect(this, 3960, 960, 2535, 1215));
     // Enter presses the button that has the focus, as the arrows move it from one to the other: the
     // launcher is then played from the keyboard alone, and so from a game pad.
     pbTutorial->setAutoDefault(true);
@@ -53,24 +53,15 @@ void frmMain::pbTutorial_Click()
 
 void frmMain::pbChomper_Click()
 {
-    // The game window lives on by itself and deletes itself once closed.
+    // The game window lives on by itself and deletes itself once closed. Its help box runs from the
+    // event loop, not from inside the launcher, which may be closed while the box is up.
     auto* game = new frmChomper(options);
-    game->LoadUpForm();
-}
-
-QRect frmMain::TwipsRect(int left, int top, int width, int height) const
-{
-    const double x = TwipsPerPixelX(this);
-    const double y = TwipsPerPixelY(this);
-    const auto px = [](double twips, double perPixel) {
-        return static_cast<int>(std::lround(twips / perPixel));
-    };
-    return QRect(px(left, x), px(top, y), px(width, x), px(height, y));
+    QTimer::singleShot(0, game, [game] { game->LoadUpForm(); });
 }
 
 void frmMain::FitOuterSize()
 {
-    const QRect outer = TwipsRect(0, 0, kOuterWidthTwips, kOuterHeightTwips);
+    const QRect outer = TwipsRect(this, 0, 0, kOuterWidthTwips, kOuterHeightTwips);
     const QSize frame = frameGeometry().size() - size();
     resize(outer.size() - frame);
     const QScreen* screen = this->screen();

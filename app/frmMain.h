@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "gamewindow/ProgramOptions.h"
+#include "gamewindow/GameOptions.h"
 
 namespace chomper {
 
@@ -12,7 +12,7 @@ class WrappingButton;
 
 class frmMain : public QWidget {
 public:
-    explicit frmMain(ProgramOptions programOptions = {});
+    explicit frmMain(GameOptions gameOptions = {});
 
 protected:
     bool event(QEvent* event) override;
@@ -25,9 +25,8 @@ private:
     // Outer size and centring: until the window manager has put its frame around the window the
     // outer size is the client's, so both are set again once the frame is known.
     void FitOuterSize();
-    QRect TwipsRect(int left, int top, int width, int height) const;
 
-    const ProgramOptions options;
+    const GameOptions options;
     WrappingButton* pbTutorial = nullptr;
     WrappingButton* pbChomper = nullptr;
     bool bFrameFitted = false;

@@ -3,27 +3,30 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "app/CloseBehindBox.h"
 #include "app/LastWindowQuit.h"
 #include "app/NoDisplayExit.h"
+#include "app/ProgramOptions.h"
 #include "app/TerminationSignals.h"
 #include "app/frmMain.h"
-#include "gamewindow/ProgramOptions.h"
 #include "gamewindow/frmChomper.h"
 #include "graphics/ProgramIcon.h"
 #include "input/Gamepads.h"
 #include "record/Recording.h"
+#include "services/SettingsStore.h"
 
 int main(int argc, char* argv[])
 {
-    // The command line is read before the toolkit starts, so --help and --version need no display.
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    QString error;
-    const std::optional<chomper::ProgramOptions> options = chomper::ParseProgramOptions(args, error);
+    // The command line is read before the toolkit starts, so --help and --version need no display,
+    // and a refused line makes no window and no folder.
+    chomper::cli::CommandLineError error;
+    const std::optional<chomper::ProgramOptions> options =
+        chomper::ParseProgramOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "chomper-valdoro: %s\nTry 'chomper-valdoro --help'.\n", qPrintable(error));
+        std::fputs(chomper::cli::ErrorText("chomper-valdoro", error).c_str(), stderr);
         return 2;
     }
     if (options->bShowHelp || options->bShowVersion) {
@@ -31,24 +34,24 @@ int main(int argc, char* argv[])
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
-    if (!options->watchFile.isEmpty()) {
-        const auto recording = chomper::record::ReadRecordingFile(options->watchFile.toStdString());
+    if (!options->game.watchFile.isEmpty()) {
+        const auto recording = chomper::record::ReadRecordingFile(options->game.watchFile.toStdString());
         if (!recording.message.empty())
             std::fprintf(stderr,
                          "chomper-valdoro: %s: %s\n",
-                         qPrintable(options->watchFile),
+                         qPrintable(options->game.watchFile),
                          recording.message.c_str());
         if (!recording.Playable())
             return 2;
     }
-    if (!options->recordDir.isEmpty()) {
+    if (!options->game.recordDir.isEmpty()) {
         std::error_code ignored;
-        const std::filesystem::path folder(options->recordDir.toStdString());
+        const std::filesystem::path folder(options->game.recordDir.toStdString());
         std::filesystem::create_directories(folder, ignored);
         if (!std::filesystem::is_directory(folder, ignored)) {
             std::fprintf(stderr,
                          "chomper-valdoro: cannot record into %s: not a folder that can be made\n",
-                         qPrintable(options->recordDir));
+                         qPrintable(options->game.recordDir));
             return 2;
         }
     }
@@ -66,20 +69,25 @@ int main(int argc, char* argv[])
     noDisplayExit.reset();
     chomper::CloseAllWindowsOnTerminationSignals();
     QApplication::setWindowIcon(chomper::ProgramIcon());
-    // The program ends when its last window has closed; nothing ends it explicitly.
-    QApplication::setQuitOnLastWindowClosed(true);
+    // The program ends when its last window is gone (LastWindowQuit.h); nothing ends it explicitly.
+    QApplication::setQuitOnLastWindowClosed(false);
     chomper::LastWindowQuit lastWindowQuit;
-    if (!options->watchFile.isEmpty()) {
+    const chomper::CloseBehindBox closeBehindBox;
+    if (!options->game.watchFile.isEmpty()) {
         // A game window of its own, no launcher; the program ends when the playback does.
-        auto* watching = new chomper::frmChomper(*options);
+        auto* watching = new chomper::frmChomper(options->game);
         QTimer::singleShot(0, watching, [watching] { watching->WatchRecording(); });
         return app.exec();
     }
-    auto* launcher = new chomper::frmMain(*options);
+    auto* launcher = new chomper::frmMain(options->game);
     launcher->setAttribute(Qt::WA_DeleteOnClose);
     launcher->show();
     // Opened once the launcher is up, so that the first picture of it waits for nothing.
     std::optional<chomper::Gamepads> gamepads;
-    QTimer::singleShot(0, [&gamepads] { gamepads.emplace(); });
+    QTimer::singleShot(0, [&gamepads] {
+        gamepads.emplace(QStringLiteral("/dev/input"),
+                         chomper::ConfigFolderOf(QStringLiteral("Chomper-Valdoro"))
+                             + QStringLiteral("/gamecontrollerdb.txt"));
+    });
     return app.exec();
 }

@@ -1,7 +1,8 @@
 #include "autopilot/Autopilot.h"
 
+#include <algorithm>
 #include <array>
-#include <climits>
+#include <cstdio>
 
 #include "rules/Heading.h"
 #include "rules/Host.h"
@@ -10,14 +11,33 @@ namespace chomper::autopilot {
 
 namespace {
 
-// A cell counts as the hero's when it gets there this many steps before any dangerous ghost can.
-constexpr int kKeepAway = 1;
-// A way leading to this many cells that the hero reaches first leaves room to escape.
-constexpr int kEnoughRoom = 12;
-// A scared ghost this close to the end of the power is treated as dangerous already.
-constexpr int kPowerEnding = 12;
+// Frames looked ahead: the ghosts' choices branch too widely to say more about later frames.
+constexpr int kForesight = 48;
+// A dangerous ghost this many steps from the hero, or nearer, is closing in.
+constexpr int kCloseIn = 6;
+// A power pellet farther than this many steps is no refuge from ghosts closing in.
+constexpr int kPowerReach = 8;
+constexpr int kFramesPerStep = W / kActorStep;
+constexpr int kSureFrames = 16;
+constexpr float kFarWeight = 0.3f;
+// Another heading than the present one must be better by this many frames to be taken.
+constexpr float kSwitchFrames = 6.0f;
+// A certain catch weighs this many frames of going out of the way.
+constexpr float kRiskFrames = 300.0f;
+// A way this likely to be caught on is not followed any further.
+constexpr float kGiveUp = 0.7f;
 
 constexpr std::array<int32_t, 4> kHeadings = {East, South, West, North};
+
+// Far frames count for less: the ghosts have chosen more by then, and the way will be planned
+// again many times before.
+float Weight(int t)
+{
+    return t <= kSureFrames ? 1.0f
+                            : 1.0f
+                                  - (1.0f - kFarWeight) * static_cast<float>(t - kSureFrames)
+                                        / static_cast<float>(kForesight - kSureFrames);
+}
 
 int16_t ArrowFor(int32_t heading)
 {
@@ -29,165 +49,270 @@ int16_t ArrowFor(int32_t heading)
     }
 }
 
-bool Dangerous(const GameState& state, const Actor& ghost)
+bool Open(const GameState& state, int32_t x, int32_t y)
 {
-    return !ghost.bScared || state.iPowerTimer <= kPowerEnding;
+    const int32_t col = x / W + 1;
+    const int32_t row = y / H + 1;
+    return state.Grid.Contains(col, row) && state.Grid(col, row).lKind != Wall;
 }
 
-}  // namespace
-
-std::ptrdiff_t Autopilot::Offset(int32_t heading) const
-{
-    return ColumnStep(heading) + static_cast<std::ptrdiff_t>(RowStep(heading)) * cols;
-}
-
-void Autopilot::MapFloor(const GameState& state)
+// Steps along open cells from every cell that passes the test; -1 where none leads.
+template <typename IsSource>
+void StepsFrom(const GameState& state, IsSource isSource, std::vector<int>& steps,
+               std::vector<std::size_t>& queue)
 {
     const MazeGrid& grid = state.Grid;
-    cols = grid.Cols();
-    const auto size = static_cast<std::size_t>(grid.Cols()) * static_cast<std::size_t>(grid.Rows());
-    open.assign(size, 0);
-    food.assign(size, 0);
-    std::size_t i = 0;
-    for (int32_t row = 1; row <= grid.Rows(); ++row) {
-        for (int32_t col = 1; col <= grid.Cols(); ++col, ++i) {
-            const int32_t kind = grid(col, row).lKind;
-            open[i] = kind != Wall;
-            food[i] = kind == Pellet || kind == PowerPellet;
-        }
-    }
-}
-
-void Autopilot::MeasureDanger(const GameState& state)
-{
-    danger.assign(open.size(), INT_MAX);
+    const int32_t cols = grid.Cols();
+    steps.assign(static_cast<std::size_t>(cols * grid.Rows()), -1);
     queue.clear();
-    const auto seed = [&](int32_t col, int32_t row) {
-        const auto at = static_cast<std::size_t>((row - 1) * cols + (col - 1));
-        if (at < open.size() && open[at] && danger[at] != 0) {
-            danger[at] = 0;
-            queue.push_back(at);
-        }
-    };
-    for (const Actor& ghost : state.Ghosts) {
-        if (!Dangerous(state, ghost)) {
-            continue;
-        }
-        const int32_t col = CellColumn(ghost);
-        const int32_t row = CellRow(ghost);
-        const int32_t farCol = (ghost.lX + W - 1) / W + 1;
-        const int32_t farRow = (ghost.lY + H - 1) / H + 1;
-        seed(col, row);
-        seed(farCol, farRow);
-        const int32_t leadCol = ghost.lHeading == East ? farCol : col;
-        const int32_t leadRow = ghost.lHeading == South ? farRow : row;
-        seed(leadCol + ColumnStep(ghost.lHeading), leadRow + RowStep(ghost.lHeading));
-    }
-    // Open cells never lie on the border, so their four neighbours are always inside the grid.
-    for (std::size_t next = 0; next < queue.size(); ++next) {
-        const std::size_t at = queue[next];
-        for (const int32_t heading : kHeadings) {
-            const std::size_t to = at + static_cast<std::size_t>(Offset(heading));
-            if (open[to] && danger[to] == INT_MAX) {
-                danger[to] = danger[at] + 1;
-                queue.push_back(to);
+    for (int32_t row = 1; row <= grid.Rows(); ++row) {
+        for (int32_t col = 1; col <= cols; ++col) {
+            if (grid(col, row).lKind != Wall && isSource(col, row)) {
+                const auto at = static_cast<std::size_t>((row - 1) * cols + (col - 1));
+                steps[at] = 0;
+                queue.push_back(at);
             }
         }
     }
-}
-
-// What lies beyond one first step: the open cells the hero reaches before any dangerous ghost
-// can, and how far away the nearest pellet among them is.
-Autopilot::Prospect Autopilot::ProspectOf(std::size_t from, int32_t heading)
-{
-    Prospect prospect;
-    const std::size_t first = from + static_cast<std::size_t>(Offset(heading));
-    if (!open[first] || danger[first] <= 1) {
-        return prospect;
-    }
-    steps.assign(open.size(), -1);
-    queue.clear();
-    steps[from] = 0;
-    steps[first] = 1;
-    queue.push_back(first);
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const std::size_t at = queue[next];
-        ++prospect.reachable;
-        if (food[at] && prospect.pelletSteps < 0) {
-            prospect.pelletSteps = steps[at];
-        }
-        for (const int32_t h : kHeadings) {
-            const std::size_t to = at + static_cast<std::size_t>(Offset(h));
-            if (open[to] && steps[to] == -1 && steps[at] + 1 + kKeepAway <= danger[to]) {
+        const int32_t col = static_cast<int32_t>(at) % cols + 1;
+        const int32_t row = static_cast<int32_t>(at) / cols + 1;
+        for (const int32_t heading : kHeadings) {
+            const int32_t c = col + ColumnStep(heading);
+            const int32_t r = row + RowStep(heading);
+            const auto to = static_cast<std::size_t>((r - 1) * cols + (c - 1));
+            if (grid.Contains(c, r) && grid(c, r).lKind != Wall && steps[to] < 0) {
                 steps[to] = steps[at] + 1;
                 queue.push_back(to);
             }
         }
     }
-    return prospect;
 }
 
-// The open neighbour farthest from danger, the present heading winning ties.
-int32_t Autopilot::HeadingAwayFromGhosts(std::size_t from, int32_t heading) const
+}  // namespace
+
+std::size_t Autopilot::CellAt(int32_t x, int32_t y) const
 {
-    int32_t best = heading;
-    int bestDistance = -1;
-    const std::array<int32_t, 5> order = {heading, East, South, West, North};
-    for (const int32_t h : order) {
-        const std::size_t to = from + static_cast<std::size_t>(Offset(h));
-        if (open[to] && danger[to] > bestDistance) {
-            best = h;
-            bestDistance = danger[to];
+    return static_cast<std::size_t>((y / H) * cols + (x / W));
+}
+
+void Autopilot::MapDistances(const GameState& state, bool bPelletsLeft)
+{
+    cols = state.Grid.Cols();
+    std::vector<std::size_t> scratch;
+    const auto kindIs = [&](int32_t kind) {
+        return [&state, kind](int32_t col, int32_t row) { return state.Grid(col, row).lKind == kind; };
+    };
+    // With only power pellets left, they are the pellets to clear the level.
+    StepsFrom(state, kindIs(bPelletsLeft ? Pellet : PowerPellet), pelletSteps, scratch);
+    StepsFrom(state, kindIs(PowerPellet), powerSteps, scratch);
+    const int32_t heroCol = CellColumn(state.Hero);
+    const int32_t heroRow = CellRow(state.Hero);
+    StepsFrom(
+        state,
+        [&](int32_t col, int32_t row) { return col == heroCol && row == heroRow; },
+        heroSteps,
+        scratch);
+}
+
+void Autopilot::Walk(const GameState& state, Node& node, int32_t heading, int n, Outlook& outlook) const
+{
+    float worst = 0.0f;
+    for (int i = 1; i <= n; ++i) {
+        node.lX += ColumnStep(heading) * kActorStep;
+        node.lY += RowStep(heading) * kActorStep;
+        ++node.t;
+        // A power pellet is eaten before the ghosts' touch is tested, in the same frame.
+        if (i == n && state.Grid(node.lX / W + 1, node.lY / H + 1).lKind == PowerPellet) {
+            node.bPowered = true;
+        }
+        if (!node.bPowered) {
+            worst = std::max(worst, forecast.Danger(node.t, node.lX, node.lY) * Weight(node.t));
+        }
+        if (forecast.Prey(node.t, node.lX, node.lY)) {
+            outlook.preyCost =
+                std::min(outlook.preyCost, static_cast<float>(node.t) + node.risk * kRiskFrames);
         }
     }
-    return best;
+    node.risk += worst;
+}
+
+void Autopilot::Consider(const Node& node, Outlook& outlook)
+{
+    const std::size_t cell = CellAt(node.lX, node.lY);
+    const float riskCost = node.risk * kRiskFrames;
+    const auto t = static_cast<float>(node.t);
+    if (pelletSteps[cell] >= 0) {
+        outlook.pelletCost = std::min(outlook.pelletCost,
+                                      t + riskCost + static_cast<float>(pelletSteps[cell] * kFramesPerStep));
+    }
+    if (powerSteps[cell] >= 0) {
+        outlook.powerCost =
+            std::min(outlook.powerCost, t + riskCost + static_cast<float>(powerSteps[cell] * kFramesPerStep));
+    }
+    outlook.reached = std::max(outlook.reached, node.bPowered ? kForesight : node.t);
+    if (node.t >= kForesight || node.bPowered) {
+        outlook.survival = std::min(outlook.survival, node.risk);
+    }
+}
+
+Autopilot::Outlook Autopilot::Explore(const GameState& state, int32_t heading, bool bPowerAllowed)
+{
+    Outlook outlook;
+    const Actor& hero = state.Hero;
+    Node start{hero.lX, hero.lY, 0, false, 0.0f};
+    // The first stretch runs to the next cell boundary in this heading.
+    int n = kFramesPerStep;
+    if (!AtCellBoundary(hero)) {
+        const int32_t along = ColumnStep(heading) != 0 ? hero.lX : hero.lY;
+        const int32_t into = along % W;
+        const bool growing = ColumnStep(heading) + RowStep(heading) > 0;
+        n = (growing ? W - into : into) / kActorStep;
+    }
+    const auto enterable = [&](int32_t x, int32_t y) {
+        return Open(state, x, y) && (bPowerAllowed || state.Grid(x / W + 1, y / H + 1).lKind != PowerPellet);
+    };
+    if (!enterable(hero.lX + ColumnStep(heading) * kActorStep * n,
+                   hero.lY + RowStep(heading) * kActorStep * n)) {
+        return outlook;
+    }
+    Walk(state, start, heading, n, outlook);
+    if (start.risk >= kGiveUp) {
+        return outlook;
+    }
+
+    ++seenStamp;
+    const int times = kForesight + kFramesPerStep + 1;
+    const auto keys = static_cast<std::size_t>(cols * state.Grid.Rows() * times * 2);
+    seen.resize(keys, 0);
+    seenIndex.resize(keys, 0);
+    queue.assign(1, start);
+    // Every step takes the same frames, so the queue runs frame by frame and a node's risk is
+    // the least over the ways to it before it is taken up.
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const Node node = queue[next];
+        Consider(node, outlook);
+        if (node.t >= kForesight || node.bPowered) {
+            continue;
+        }
+        for (const int32_t h : kHeadings) {
+            const int32_t x = node.lX + ColumnStep(h) * W;
+            const int32_t y = node.lY + RowStep(h) * H;
+            if (!enterable(x, y)) {
+                continue;
+            }
+            Node to = node;
+            Walk(state, to, h, kFramesPerStep, outlook);
+            if (to.risk >= kGiveUp) {
+                continue;
+            }
+            const std::size_t key =
+                (CellAt(to.lX, to.lY) * static_cast<std::size_t>(times) + static_cast<std::size_t>(to.t)) * 2
+                + (to.bPowered ? 1 : 0);
+            if (seen[key] != seenStamp) {
+                seen[key] = seenStamp;
+                seenIndex[key] = queue.size();
+                queue.push_back(to);
+            } else if (to.risk < queue[seenIndex[key]].risk) {
+                queue[seenIndex[key]].risk = to.risk;
+            }
+        }
+    }
+    return outlook;
 }
 
 int16_t Autopilot::ChooseArrow(const GameState& state)
 {
     const Actor& hero = state.Hero;
-    MapFloor(state);
-    MeasureDanger(state);
-    const auto here = static_cast<std::size_t>((CellRow(hero) - 1) * cols + (CellColumn(hero) - 1));
-
-    if (!AtCellBoundary(hero)) {
-        // Only a reversal takes effect between cells: take it when the cell ahead is the nearer
-        // to a ghost.
-        const bool towardsGrowing = hero.lHeading == East || hero.lHeading == South;
-        const std::size_t ahead =
-            towardsGrowing ? here + static_cast<std::size_t>(Offset(hero.lHeading)) : here;
-        const std::size_t behind = ahead - static_cast<std::size_t>(Offset(hero.lHeading));
-        if (danger[ahead] <= 1 && danger[behind] > danger[ahead]) {
-            return ArrowFor(Opposite(hero.lHeading));
+    bool bPelletsLeft = false;
+    for (int32_t row = 1; row <= state.Grid.Rows() && !bPelletsLeft; ++row) {
+        for (int32_t col = 1; col <= state.Grid.Cols(); ++col) {
+            if (state.Grid(col, row).lKind == Pellet) {
+                bPelletsLeft = true;
+                break;
+            }
         }
-        return ArrowFor(hero.lHeading);
+    }
+    MapDistances(state, bPelletsLeft);
+    forecast.Forecast(state, kForesight);
+
+    bool bAnyScared = false;
+    bool bClosingIn = false;
+    for (const Actor& ghost : state.Ghosts) {
+        bAnyScared = bAnyScared || ghost.bScared;
+        const int steps = heroSteps[CellAt(ghost.lX, ghost.lY)];
+        if (!ghost.bScared && steps >= 0 && steps <= kCloseIn) {
+            bClosingIn = true;
+        }
+    }
+    const bool bHunting = bAnyScared && state.iPowerTimer > GhostForecast::kPreyMargin;
+    const bool bWantPower = !bAnyScared && bClosingIn;
+
+    std::array<int32_t, 5> candidates{};
+    std::size_t count = 0;
+    if (AtCellBoundary(hero)) {
+        for (const int32_t heading : std::array<int32_t, 5>{hero.lHeading, East, South, West, North}) {
+            if (std::find(
+                    candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(count), heading)
+                == candidates.begin() + static_cast<std::ptrdiff_t>(count)) {
+                candidates[count++] = heading;
+            }
+        }
+    } else {
+        // Between cells only a reversal takes effect.
+        candidates[count++] = hero.lHeading;
+        candidates[count++] = Opposite(hero.lHeading);
     }
 
-    // Prefer ways with room to escape; among those, the nearest pellet; with no roomy way, the
-    // way with the most room.
-    int32_t best = hero.lHeading;
-    Prospect bestProspect;
-    bool bestRoomy = false;
-    const auto nearer = [](const Prospect& a, const Prospect& b) {
-        return a.pelletSteps >= 0 && (b.pelletSteps < 0 || a.pelletSteps < b.pelletSteps);
+    std::array<Outlook, 5> outlooks{};
+    const bool bPowerAllowed = bWantPower || !bPelletsLeft;
+    bool bAnySurvives = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        outlooks[i] = Explore(state, candidates[i], bPowerAllowed);
+        bAnySurvives = bAnySurvives || outlooks[i].survival < kHopeless;
+    }
+    if (!bAnySurvives && !bPowerAllowed) {
+        // Cornered: a power pellet may be the way out.
+        for (std::size_t i = 0; i < count; ++i) {
+            outlooks[i] = Explore(state, candidates[i], true);
+        }
+    }
+
+    // The goal of the moment: a scared ghost, a power pellet near enough, or else a pellet.
+    const auto anyBelow = [&](float Outlook::*cost, float limit) {
+        return std::any_of(outlooks.begin(),
+                           outlooks.begin() + static_cast<std::ptrdiff_t>(count),
+                           [&](const Outlook& o) { return o.*cost < limit; });
     };
-    const std::array<int32_t, 5> order = {hero.lHeading, East, South, West, North};
-    for (const int32_t heading : order) {
-        const Prospect prospect = ProspectOf(here, heading);
-        const bool roomy = prospect.reachable >= kEnoughRoom;
-        const bool better = roomy != bestRoomy ? roomy
-                            : roomy            ? nearer(prospect, bestProspect)
-                                               : prospect.reachable > bestProspect.reachable;
-        if (better) {
-            best = heading;
-            bestProspect = prospect;
-            bestRoomy = roomy;
+    float Outlook::*goal = &Outlook::pelletCost;
+    if (bHunting && anyBelow(&Outlook::preyCost, kHopeless)) {
+        goal = &Outlook::preyCost;
+    } else if (bWantPower
+               && anyBelow(&Outlook::powerCost, static_cast<float>(kPowerReach * kFramesPerStep))) {
+        goal = &Outlook::powerCost;
+    }
+    const auto score = [&](const Outlook& o) {
+        if (o.survival >= kHopeless) {
+            return 2 * kHopeless - static_cast<float>(o.reached);
+        }
+        return o.survival * kRiskFrames + std::min(o.*goal, kHopeless / 2);
+    };
+    std::size_t best = count;
+    float bestBias = 0.0f;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int32_t x = hero.lX + ColumnStep(candidates[i]) * W;
+        const int32_t y = hero.lY + RowStep(candidates[i]) * H;
+        if (AtCellBoundary(hero) && !Open(state, x, y)) {
+            continue;
+        }
+        const float bias = candidates[i] == hero.lHeading ? 0.0f : kSwitchFrames;
+        if (best == count || score(outlooks[i]) + bias < score(outlooks[best]) + bestBias) {
+            bestBias = bias;
+            best = i;
         }
     }
-    if (bestProspect.reachable == 0) {
-        return ArrowFor(HeadingAwayFromGhosts(here, hero.lHeading));
-    }
-    return ArrowFor(best);
+    return ArrowFor(best == count ? hero.lHeading : candidates[best]);
 }
 
 bool Autopilot::HoldsArrow(const GameState& state, int16_t vkCode)

@@ -5,38 +5,57 @@
 #include <cstdint>
 #include <vector>
 
+#include "autopilot/GhostForecast.h"
 #include "rules/GameState.h"
 
 namespace chomper::autopilot {
 
 class Autopilot {
 public:
-    // Heads for the nearest pellet or power pellet along open cells, keeping to ways that it
-    // reaches before any ghost that can catch it, and turns back in mid-cell when such a ghost is
-    // close ahead.
+    // Plays as a careful player: takes the shortest way to the nearest pellet among the ways that
+    // stay clear of every cell a ghost can reach in the next frames; takes a power pellet when
+    // ghosts close in and hunts the scared ghosts while the power lasts.
     int16_t ChooseArrow(const GameState& state);
     // Whether this arrow is held: a frame reads Up first, so the frame's choice is made then.
     bool HoldsArrow(const GameState& state, int16_t vkCode);
 
 private:
-    struct Prospect {
-        int reachable = 0;
-        int pelletSteps = -1;
+    static constexpr float kHopeless = 1e9f;
+
+    // What the ways beginning with one heading lead to. Costs are in frames from now, a risk of
+    // being caught weighing as many frames as it makes a player go out of the way.
+    struct Outlook {
+        float survival = kHopeless;    // the least risk of a way through to the end of the forecast
+        int reached = 0;               // the last frame some way stays below the risk given up on
+        float preyCost = kHopeless;    // to the first meeting with a scared ghost
+        float powerCost = kHopeless;   // to the nearest power pellet
+        float pelletCost = kHopeless;  // to the nearest pellet
     };
+    struct Node {
+        int32_t lX;
+        int32_t lY;
+        int t;
+        bool bPowered;  // a power pellet eaten on the way: no ghost can catch it any more
+        float risk;
+    };
+    void MapDistances(const GameState& state, bool bPelletsLeft);
+    Outlook Explore(const GameState& state, int32_t heading, bool bPowerAllowed);
+    // Moves a node n frames along a heading, adding the risk of being caught on the way.
+    void Walk(const GameState& state, Node& node, int32_t heading, int n, Outlook& outlook) const;
+    void Consider(const Node& node, Outlook& outlook);
+    std::size_t CellAt(int32_t x, int32_t y) const;
 
-    void MapFloor(const GameState& state);
-    void MeasureDanger(const GameState& state);
-    Prospect ProspectOf(std::size_t from, int32_t heading);
-    int32_t HeadingAwayFromGhosts(std::size_t from, int32_t heading) const;
-    std::ptrdiff_t Offset(int32_t heading) const;
-
-    // Scratch space, one entry per cell, index (row - 1) * cols + (col - 1); kept between calls.
+    GhostForecast forecast;
     int32_t cols = 0;
-    std::vector<uint8_t> open;
-    std::vector<uint8_t> food;
-    std::vector<int> danger;  // steps to the nearest cell a dangerous ghost covers or enters next
-    std::vector<int> steps;
-    std::vector<std::size_t> queue;
+    // Per cell, index (row - 1) * cols + (col - 1): steps to the nearest pellet and power pellet.
+    std::vector<int> pelletSteps;
+    std::vector<int> powerSteps;
+    std::vector<int> heroSteps;
+    // Per cell, frame and power: the queue's node there, for the search of one heading.
+    std::vector<int> seen;
+    std::vector<std::size_t> seenIndex;
+    std::vector<Node> queue;
+    int seenStamp = 0;
     int16_t chosenArrow = 0;
 };
 

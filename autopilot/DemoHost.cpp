@@ -2,18 +2,16 @@
 
 namespace chomper::autopilot {
 
-bool DemoHost::IsKeyHeld(int16_t vkCode)
+bool DemoHost::ForwardIsKeyHeld(int16_t vkCode)
 {
-    const bool arrow = vkCode == vk::Up || vkCode == vk::Down || vkCode == vk::Left || vkCode == vk::Right;
-    if (!arrow || game == nullptr) {
-        return record::ForwardingHost::IsKeyHeld(vkCode);
+    if (!IsArrowKey(vkCode) || game == nullptr) {
+        return record::ForwardingHost::ForwardIsKeyHeld(vkCode);
     }
-    BeforeCall();
     return autopilot.HoldsArrow(*game, vkCode);
 }
 
-void DemoHost::MessageBox(const std::string&, const std::string&) { BeforeCall(); }
+void DemoHost::ForwardMessageBox(const std::string&, const std::string&) {}
 
-void DemoHost::CheckHighScore(int32_t) { BeforeCall(); }
+void DemoHost::ForwardCheckHighScore(int32_t) {}
 
 }  // namespace chomper::autopilot

@@ -14,11 +14,12 @@ public:
     // The game whose maze and actors the autopilot reads.
     void Attach(const GameState& state) { game = &state; }
 
-    bool IsKeyHeld(int16_t vkCode) override;
-    void MessageBox(const std::string& text, const std::string& title) override;
-    void CheckHighScore(int32_t lScore) override;
-
 private:
+    // The calls this host changes.
+    bool ForwardIsKeyHeld(int16_t vkCode) override;
+    void ForwardMessageBox(const std::string& text, const std::string& title) override;
+    void ForwardCheckHighScore(int32_t lScore) override;
+
     const GameState* game = nullptr;
     Autopilot autopilot;
 };

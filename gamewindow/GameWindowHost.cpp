@@ -4,8 +4,9 @@
 #include "graphics/SpriteGenerators.h"
 #include "graphics/WindowOrder.h"
 #include "input/Gamepads.h"
+#include "services/ApplicationFolder.h"
+#include "services/Dialogs.h"
 #include "services/HighScores.h"
-#include "services/RuntimeServices.h"
 #include "services/Sound.h"
 #include "services/TickClock.h"
 

@@ -7,7 +7,7 @@
 
 namespace chomper {
 
-PlayModes::PlayModes(const ProgramOptions& options, GameWindowHost& host)
+PlayModes::PlayModes(const GameOptions& options, GameWindowHost& host)
     : windowHost(host), watchFile(options.watchFile)
 {
     if (!options.watchFile.isEmpty()) {

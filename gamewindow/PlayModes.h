@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "autopilot/DemoHost.h"
+#include "gamewindow/GameOptions.h"
 #include "gamewindow/GameWindowHost.h"
-#include "gamewindow/ProgramOptions.h"
 #include "record/PlaybackHost.h"
 #include "record/RecordingHost.h"
 #include "rules/Game.h"
@@ -17,7 +17,7 @@ namespace chomper {
 
 class PlayModes : private record::PlaybackWindow {
 public:
-    PlayModes(const ProgramOptions& options, GameWindowHost& windowHost);
+    PlayModes(const GameOptions& options, GameWindowHost& windowHost);
     // A playback that went another way than its recording says so on standard error.
     ~PlayModes() override;
 

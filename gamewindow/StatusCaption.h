@@ -6,8 +6,13 @@
 
 namespace chomper {
 
+// Wide: the caption as a window manager's title bar shows it. Tight: the same words in the same
+// order, with the wide gaps shrunk, for the narrower title bar the toolkit draws itself (Wayland
+// without the compositor's decorations), where the wide gaps would push the score out of sight.
+enum class CaptionGaps { Wide, Tight };
+
 // "Chomper-Valdoro ", then lives, level of 5 and the score with thousands separators, each
-// after 25 blanks.
-QString StatusCaption(int16_t iLives, int16_t iLevel, int32_t lScore);
+// after 25 blanks (Wide) or 2 (Tight).
+QString StatusCaption(int16_t iLives, int16_t iLevel, int32_t lScore, CaptionGaps gaps = CaptionGaps::Wide);
 
 }  // namespace chomper

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -37,6 +38,13 @@ std::optional<QRect> ActualClientGeometry(const QWidget* window)
     const auto logical = [ratio](int device) { return static_cast<int>(std::lround(device / ratio)); };
     return QRect(
         logical(origin->dst_x), logical(origin->dst_y), logical(geometry->width), logical(geometry->height));
+}
+
+bool ToolkitDrawsTitleBar(const QWidget* window)
+{
+    const QWindow* handle = window != nullptr ? window->windowHandle() : nullptr;
+    return handle != nullptr && QGuiApplication::platformName() == QLatin1String("wayland")
+           && handle->frameMargins().top() > 0;
 }
 
 GeometryReports::GeometryReports(const QWidget& window, std::function<void(QSize)> onReport)

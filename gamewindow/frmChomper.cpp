@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -20,9 +23,11 @@
 #include "gamewindow/WindowSystemGeometry.h"
 #include "graphics/ProgramIcon.h"
 #include "rules/KeyCommand.h"
+#include "services/Dialogs.h"
 #include "services/Help.h"
 #include "services/HighScores.h"
-#include "services/RuntimeServices.h"
+#include "services/ScreenMetrics.h"
+#include "services/WayOut.h"
 
 namespace chomper {
 
@@ -43,11 +48,22 @@ const char* const kBackStory =
     "temporary contracts to guard them. Eat his whole stash on all five levels and he will have to "
     "go back to inspecting.";
 
+// Places a radio button at its twips place, as high as it must be to hold the style's circle whole:
+// the twips height of the maze-size buttons is less than the circle at every scale.
+void PlaceRadioButton(QRadioButton& button, QRect place)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const int circle = button.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, &button);
+    place.setHeight(std::max(place.height(), circle));
+    button.setGeometry(place);
+}
+
 }  // namespace
 
-frmChomper::frmChomper(ProgramOptions programOptions)
+frmChomper::frmChomper(GameOptions gameOptions)
     : QWidget(nullptr, kBorder),
-      options(std::move(programOptions)),
+      options(std::move(gameOptions)),
       pictures(PictureSet::Load()),
       shownPictures(InWindowOrder(pictures))
 {
@@ -57,7 +73,7 @@ frmChomper::frmChomper(ProgramOptions programOptions)
     setWindowIcon(ProgramIcon());
     BuildOptionsPanel();
     // The design size, also given to the client area: the window's frame comes on top of it.
-    resize(TwipsRect(0, 0, 6570, 5535).size());
+    resize(TwipsRect(this, 0, 0, 6570, 5535).size());
     CenterWindow();
     // Key preview: the native window sees every key before whichever control has the focus.
     create();
@@ -91,16 +107,6 @@ frmChomper::~frmChomper()
         window->removeEventFilter(this);
 }
 
-QRect frmChomper::TwipsRect(int left, int top, int width, int height) const
-{
-    const double tppX = TwipsPerPixelX(this);
-    const double tppY = TwipsPerPixelY(this);
-    return QRect(static_cast<int>(std::lround(left / tppX)),
-                 static_cast<int>(std::lround(top / tppY)),
-                 static_cast<int>(std::lround(width / tppX)),
-                 static_cast<int>(std::lround(height / tppY)));
-}
-
 void frmChomper::BuildOptionsPanel()
 {
     fraOptions = new QFrame(this);
@@ -110,7 +116,7 @@ void frmChomper::BuildOptionsPanel()
     fraOptions->setWindowTitle(QStringLiteral("Game Options"));
     fraOptions->setAccessibleName(QStringLiteral("Game Options"));
     fraOptions->setAutoFillBackground(true);
-    fraOptions->setGeometry(TwipsRect(0, 0, 6495, 5535));
+    fraOptions->setGeometry(TwipsRect(this, 0, 0, 6495, 5535));
     // 150 twips high: the longest captions fit their places on one line, the texts in their lines.
     QFont panelFont = fraOptions->font();
     panelFont.setPointSizeF(7.5);
@@ -119,18 +125,18 @@ void frmChomper::BuildOptionsPanel()
     chkSound = new QCheckBox(QStringLiteral("Sound"), fraOptions);
     chkSound->setObjectName(QStringLiteral("chkSound"));
     chkSound->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
-    chkSound->setGeometry(TwipsRect(720, 480, 1095, 255));
+    chkSound->setGeometry(TwipsRect(this, 720, 480, 1095, 255));
     chkSound->setChecked(true);
 
     fraGraphics = new QGroupBox(QStringLiteral("Graphics"), fraOptions);
     fraGraphics->setObjectName(QStringLiteral("fraGraphics"));
-    fraGraphics->setGeometry(TwipsRect(3000, 360, 2655, 1575));
+    fraGraphics->setGeometry(TwipsRect(this, 3000, 360, 2655, 1575));
     const char* const graphicsCaptions[] = {"Normal Chomper", "Evil Chomper", "Valdoro Graphics"};
     for (int i = 0; i < 3; ++i) {
         optGraphics[i] = new QRadioButton(QString::fromLatin1(graphicsCaptions[i]), fraGraphics);
         optGraphics[i]->setObjectName(QStringLiteral("optGraphics%1").arg(i));
         optGraphics[i]->setLayoutDirection(Qt::RightToLeft);
-        optGraphics[i]->setGeometry(TwipsRect(360, 360 + 360 * i, 1935, 255));
+        PlaceRadioButton(*optGraphics[i], TwipsRect(this, 360, 360 + 360 * i, 1935, 255));
     }
     optGraphics[2]->setChecked(true);
     fraGraphics->hide();  // the graphics set is preset; nothing shows this group
@@ -139,24 +145,25 @@ void frmChomper::BuildOptionsPanel()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setGeometry(TwipsRect(600, 1080, 4935, 1335));
+    Label1->setGeometry(TwipsRect(this, 600, 1080, 4935, 1335));
 
     fraMazeSize = new QGroupBox(QStringLiteral("Maze Size"), fraOptions);
     fraMazeSize->setObjectName(QStringLiteral("fraMazeSize"));
-    fraMazeSize->setGeometry(TwipsRect(720, 2640, 4935, 2055));
+    fraMazeSize->setGeometry(TwipsRect(this, 720, 2640, 4935, 2055));
     const char* const mazeCaptions[] = {"Small   (Available at Resolution 800 x 600 and higher)",
                                         "Large  (Available at Resolution 1024 x 768 and higher)"};
     for (int i = 0; i < 2; ++i) {
         optMazeSize[i] = new QRadioButton(QString::fromLatin1(mazeCaptions[i]), fraMazeSize);
         optMazeSize[i]->setObjectName(QStringLiteral("optMazeSize%1").arg(i));
-        optMazeSize[i]->setGeometry(TwipsRect(360, 360 + 360 * i, 4335, 195));
     }
     optMazeSize[0]->setChecked(true);
     // The two captions are the widest texts for their places: set a little tighter.
     QFont tighter = panelFont;
     tighter.setLetterSpacing(QFont::PercentageSpacing, 97);
-    for (QRadioButton* option : optMazeSize)
-        option->setFont(tighter);
+    for (int i = 0; i < 2; ++i) {
+        optMazeSize[i]->setFont(tighter);
+        PlaceRadioButton(*optMazeSize[i], TwipsRect(this, 360, 360 + 360 * i, 4335, 195));
+    }
 
     Label2 = new QLabel(
         QStringLiteral("The smaller maze takes less time to complete. However, the larger maze gives "
@@ -165,12 +172,12 @@ void frmChomper::BuildOptionsPanel()
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setGeometry(TwipsRect(360, 1200, 4215, 615));
+    Label2->setGeometry(TwipsRect(this, 360, 1200, 4215, 615));
 
     pbOK = new QPushButton(QStringLiteral("Start"), fraOptions);
     pbOK->setObjectName(QStringLiteral("pbOK"));
     pbOK->setDefault(true);
-    pbOK->setGeometry(TwipsRect(2640, 4920, 1215, 375));
+    pbOK->setGeometry(TwipsRect(this, 2640, 4920, 1215, 375));
     // Queued: the whole game runs from the event loop, not inside the button's mouse handling.
     connect(
         pbOK, &QPushButton::clicked, this, [this] { pbOK_Click(); }, Qt::QueuedConnection);
@@ -191,6 +198,11 @@ int32_t frmChomper::ScreenHeightPixels() const
 void frmChomper::LoadUpForm()
 {
     ShowHelp(this);
+    // The program is on its way out (a signal while the box was up): no panel, the window goes.
+    if (Leaving(this)) {
+        close();
+        return;
+    }
     // Each maze needs the screen its caption names, in both directions.
     if (ScreenWidthPixels() >= 800 && ScreenHeightPixels() >= 600) {
         fraOptions->move(0, 0);
@@ -328,7 +340,8 @@ bool frmChomper::MoveToCentre()
 void frmChomper::ShowStatus()
 {
     const GameState& state = game.State();
-    setWindowTitle(StatusCaption(state.iLives, state.iLevel, state.lScore));
+    const CaptionGaps gaps = ToolkitDrawsTitleBar(this) ? CaptionGaps::Tight : CaptionGaps::Wide;
+    setWindowTitle(StatusCaption(state.iLives, state.iLevel, state.lScore, gaps));
 }
 
 void frmChomper::Form_Resize()
@@ -404,6 +417,8 @@ bool frmChomper::eventFilter(QObject* watched, QEvent* event)
 
 void frmChomper::closeEvent(QCloseEvent* event)
 {
+    // On the way out no box opens, not even the name box of a game that ends in this very frame.
+    LeaveWindow(this);
     Form_Unload();
     if (bPlaying) {
         // PlayGame is still on the stack: it sees bQuit, ends, and closes the window for good.

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "gamewindow/ClientView.h"
+#include "gamewindow/GameOptions.h"
 #include "gamewindow/GameWindowHost.h"
 #include "gamewindow/HeldKeys.h"
 #include "gamewindow/PlayModes.h"
-#include "gamewindow/ProgramOptions.h"
 #include "gamewindow/WindowSystemGeometry.h"
 #include "graphics/PictureSet.h"
 #include "graphics/Renderer.h"
@@ -30,7 +30,7 @@ namespace chomper {
 
 class frmChomper : public QWidget {
 public:
-    explicit frmChomper(ProgramOptions programOptions = {});
+    explicit frmChomper(GameOptions gameOptions = {});
     ~frmChomper() override;
 
     // The help box, the screen-size check, then the options panel (or "Too Small!" and unload).
@@ -58,7 +58,6 @@ protected:
 
 private:
     void BuildOptionsPanel();
-    QRect TwipsRect(int left, int top, int width, int height) const;
 
     void pbOK_Click();
     void RunGame();
@@ -74,7 +73,7 @@ private:
     // Enter on the panel answers as a click on the default button.
     bool PressDefaultButton();
 
-    const ProgramOptions options;
+    const GameOptions options;
     PictureSet pictures;
     // What the renderer draws from and on: the pictures and the client area in window order.
     PictureSet shownPictures;

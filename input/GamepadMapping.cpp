@@ -7,9 +7,9 @@ namespace chomper {
 
 uint8_t ArrowOfStick(int16_t x, int16_t y)
 {
-    const int across = std::abs(static_cast<int>(x));
-    const int down = std::abs(static_cast<int>(y));
-    if (across < kStickDeadZone && down < kStickDeadZone)
+    const int64_t across = std::abs(static_cast<int64_t>(x));
+    const int64_t down = std::abs(static_cast<int64_t>(y));
+    if (across * across + down * down < int64_t{kStickDeadZone} * kStickDeadZone)
         return 0;
     if (across > down)
         return x < 0 ? kArrowLeft : kArrowRight;
@@ -34,6 +34,8 @@ int KeyOfButton(SDL_GameControllerButton button, bool bInBox)
     case SDL_CONTROLLER_BUTTON_BACK: return Qt::Key_Escape;
     case SDL_CONTROLLER_BUTTON_A: return Qt::Key_Return;
     case SDL_CONTROLLER_BUTTON_B: return bInBox ? Qt::Key_Escape : 0;
+    case SDL_CONTROLLER_BUTTON_Y: return Qt::Key_F1;
+    case SDL_CONTROLLER_BUTTON_X: return Qt::Key_F3;
     default: return 0;
     }
 }

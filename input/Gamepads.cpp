@@ -6,8 +6,10 @@
 #include <QKeyEvent>
 #include <QWindow>
 #include <SDL.h>
+#include <cstdio>
 #include <utility>
 
+#include "input/ControllerMappings.h"
 #include "input/GamepadMapping.h"
 
 namespace chomper {
@@ -44,7 +46,8 @@ int ArrowIndex(uint8_t arrow)
 
 }  // namespace
 
-Gamepads::Gamepads(QString folder) : inputFolder(std::move(folder))
+Gamepads::Gamepads(QString folder, QString mappingFile)
+    : inputFolder(std::move(folder)), mappings(std::move(mappingFile))
 {
     Q_ASSERT(theGamepads == nullptr);
     theGamepads = this;
@@ -54,6 +57,12 @@ Gamepads::Gamepads(QString folder) : inputFolder(std::move(folder))
     bOpen = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!bOpen)
         return;
+    if (!mappings.isEmpty()) {
+        const MappingFileOutcome added = AddMappingFile(mappings);
+        if (!added.sProblem.isEmpty())
+            std::fprintf(
+                stderr, "chomper-valdoro: %s: %s\n", qPrintable(mappings), qPrintable(added.sProblem));
+    }
     for (int index = 0; index < SDL_NumJoysticks(); ++index)
         OpenPad(index);
     readTimer.setInterval(kReadIntervalMs);
@@ -110,8 +119,7 @@ void Gamepads::Poll()
         return;
     SDL_GameControllerUpdate();
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERDEVICEREMAPPED)
-           > 0)
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_JOYDEVICEADDED, SDL_CONTROLLERDEVICEREMAPPED) > 0)
         Handle(event);
     // Nothing else in the program reads SDL's queue; the joystick layer's own events and the
     // audio device's would only pile up.
@@ -131,8 +139,11 @@ void Gamepads::Poll()
 
 void Gamepads::OpenPad(int deviceIndex)
 {
-    if (!SDL_IsGameController(deviceIndex)
-        || FindPad(SDL_JoystickGetDeviceInstanceID(deviceIndex)) != nullptr)
+    if (!SDL_IsGameController(deviceIndex)) {
+        NameUnknownJoystick(deviceIndex);
+        return;
+    }
+    if (FindPad(SDL_JoystickGetDeviceInstanceID(deviceIndex)) != nullptr)
         return;
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
     if (controller == nullptr)
@@ -151,6 +162,17 @@ void Gamepads::OpenPad(int deviceIndex)
     pad.stickY = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY);
     pads.push_back(pad);
     HoldArrows(pads.back(), pad.dpadArrows | ArrowOfStick(pad.stickX, pad.stickY));
+}
+
+void Gamepads::NameUnknownJoystick(int deviceIndex)
+{
+    if (deviceIndex < 0 || deviceIndex >= SDL_NumJoysticks())
+        return;  // gone again before its event was read
+    const char* name = SDL_JoystickNameForIndex(deviceIndex);
+    const std::string joystick = MappingGuidOf(deviceIndex) + (name != nullptr ? name : "");
+    if (!namedJoysticks.insert(joystick).second)
+        return;
+    std::fprintf(stderr, "chomper-valdoro: %s\n", UnknownJoystickText(deviceIndex, mappings).c_str());
 }
 
 void Gamepads::ClosePad(SDL_JoystickID id)
@@ -176,9 +198,14 @@ Gamepads::Pad* Gamepads::FindPad(SDL_JoystickID id)
 void Gamepads::Handle(const SDL_Event& event)
 {
     switch (event.type) {
+    // Every pad comes as a joystick first: one that SDL maps opens there, one it cannot is named.
+    case SDL_JOYDEVICEADDED: OpenPad(event.jdevice.which); return;
     case SDL_CONTROLLERDEVICEADDED: OpenPad(event.cdevice.which); return;
     case SDL_CONTROLLERDEVICEREMOVED: ClosePad(event.cdevice.which); return;
-    default: break;
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: break;
+    default: return;
     }
     Pad* pad = FindPad(event.type == SDL_CONTROLLERAXISMOTION ? event.caxis.which : event.cbutton.which);
     if (pad == nullptr)
@@ -193,8 +220,6 @@ void Gamepads::Handle(const SDL_Event& event)
         HoldArrows(*pad, pad->dpadArrows | ArrowOfStick(pad->stickX, pad->stickY));
         return;
     }
-    if (event.type != SDL_CONTROLLERBUTTONDOWN && event.type != SDL_CONTROLLERBUTTONUP)
-        return;
     const bool bDown = event.type == SDL_CONTROLLERBUTTONDOWN;
     const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
     if (const uint8_t arrow = ArrowOfButton(button)) {

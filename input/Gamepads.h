@@ -13,6 +13,8 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace chomper {
@@ -26,7 +28,9 @@ public:
     // Starts SDL's game-controller subsystem; without it there are simply no pads. A change in
     // folder (the system's input devices, where a pad plugged in gets its device node)
     // makes the pads be read for a few seconds, until the system has made the new one ready.
-    explicit Gamepads(QString folder = QStringLiteral("/dev/input"));
+    // The mappings of mappingFile (see AddMappingFile) are added first; a joystick that is still
+    // no game controller is named once on standard error, with where its mapping would go.
+    explicit Gamepads(QString folder = QStringLiteral("/dev/input"), QString mappingFile = {});
     ~Gamepads() override;
     Gamepads(const Gamepads&) = delete;
     Gamepads& operator=(const Gamepads&) = delete;
@@ -53,6 +57,7 @@ private:
     };
 
     void OpenPad(int deviceIndex);
+    void NameUnknownJoystick(int deviceIndex);
     void ClosePad(SDL_JoystickID id);
     void Handle(const SDL_Event& event);
     Pad* FindPad(SDL_JoystickID id);
@@ -63,6 +68,8 @@ private:
     void KeepReading();
 
     const QString inputFolder;
+    const QString mappings;
+    std::set<std::string> namedJoysticks;  // GUID and name of each named as unknown
     bool bOpen = false;
     std::vector<Pad> pads;
     // How many pads hold each arrow: one key press for the first, one release after the last.

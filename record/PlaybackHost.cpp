@@ -88,8 +88,9 @@ void PlaybackHost::BeforeCall()
     }
 }
 
-std::optional<Item> PlaybackHost::Take(Entry wanted, const char* asked)
+std::optional<Item> PlaybackHost::Take(Entry wanted)
 {
+    const char* asked = EntryName(wanted);
     callsSinceItem = 0;
     if (!Playing()) {
         return std::nullopt;
@@ -112,10 +113,9 @@ std::optional<Item> PlaybackHost::Take(Entry wanted, const char* asked)
     return item;
 }
 
-uint32_t PlaybackHost::TickCount()
+uint32_t PlaybackHost::ForwardTickCount()
 {
-    BeforeCall();
-    if (const auto item = Take(Entry::Tick, EntryName(Entry::Tick))) {
+    if (const auto item = Take(Entry::Tick)) {
         lLastTick = item->value;
     } else {
         lLastTick += kStoppedStep;
@@ -123,10 +123,9 @@ uint32_t PlaybackHost::TickCount()
     return lLastTick;
 }
 
-bool PlaybackHost::IsKeyHeld(int16_t vkCode)
+bool PlaybackHost::ForwardIsKeyHeld(int16_t vkCode)
 {
-    BeforeCall();
-    const auto item = Take(Entry::KeyHeld, EntryName(Entry::KeyHeld));
+    const auto item = Take(Entry::KeyHeld);
     if (!item) {
         return false;
     }
@@ -139,29 +138,19 @@ bool PlaybackHost::IsKeyHeld(int16_t vkCode)
 }
 
 // A window plays back at the pace of the recorded ticks, not of its own waits.
-void PlaybackHost::PumpEventsUntil(uint32_t)
-{
-    BeforeCall();
-    inner.PumpEvents();
-}
+void PlaybackHost::ForwardPumpEventsUntil(uint32_t) { inner.PumpEvents(); }
 
-void PlaybackHost::PumpEventsWhenIdle()
-{
-    BeforeCall();
-    inner.PumpEvents();
-}
+void PlaybackHost::ForwardPumpEventsWhenIdle() { inner.PumpEvents(); }
 
-bool PlaybackHost::IsMinimised()
+bool PlaybackHost::ForwardIsMinimised()
 {
-    BeforeCall();
-    const auto item = Take(Entry::Minimised, EntryName(Entry::Minimised));
+    const auto item = Take(Entry::Minimised);
     return item && item->value != 0;
 }
 
-float PlaybackHost::NextRandom()
+float PlaybackHost::ForwardNextRandom()
 {
-    BeforeCall();
-    const auto item = Take(Entry::Random, EntryName(Entry::Random));
+    const auto item = Take(Entry::Random);
     if (item) {
         return std::bit_cast<float>(item->value);
     }
@@ -170,34 +159,30 @@ float PlaybackHost::NextRandom()
     return (static_cast<float>(lStoppedDraws) + 0.5f) / kStoppedDraws;
 }
 
-void PlaybackHost::ShowStatus(const GameState& gameState)
+void PlaybackHost::ForwardShowStatus(const GameState& gameState)
 {
-    BeforeCall();
     inner.ShowStatus(gameState);
-    const auto item = Take(Entry::Frame, EntryName(Entry::Frame));
+    const auto item = Take(Entry::Frame);
     if (item && item->value != StateDigest(gameState)) {
         Diverge("the game's state is not the recorded one");
     }
     ++lFrames;
 }
 
-int32_t PlaybackHost::PlaySoundFile(const std::string& sFile, bool bWait)
+int32_t PlaybackHost::ForwardPlaySoundFile(const std::string& sFile, bool bWait)
 {
-    BeforeCall();
     return inner.PlaySoundFile(sFile, bWait && kind == PlaybackOutput::Trace);
 }
 
-void PlaybackHost::MessageBox(const std::string& text, const std::string& title)
+void PlaybackHost::ForwardMessageBox(const std::string& text, const std::string& title)
 {
-    BeforeCall();
     if (kind == PlaybackOutput::Trace) {
         inner.MessageBox(text, title);
     }
 }
 
-void PlaybackHost::CheckHighScore(int32_t lScore)
+void PlaybackHost::ForwardCheckHighScore(int32_t lScore)
 {
-    BeforeCall();
     if (kind == PlaybackOutput::Trace) {
         inner.CheckHighScore(lScore);
     }

@@ -39,22 +39,23 @@ public:
     // The last tick count answered, less the recording's start tick.
     uint32_t ElapsedMs() const { return lLastTick - lStartTick; }
 
-    uint32_t TickCount() override;
-    bool IsKeyHeld(int16_t vkCode) override;
-    void PumpEventsUntil(uint32_t untilTick) override;
-    void PumpEventsWhenIdle() override;
-    bool IsMinimised() override;
-    float NextRandom() override;
-    void ShowStatus(const GameState& state) override;
-    int32_t PlaySoundFile(const std::string& sFile, bool bWait) override;
-    void MessageBox(const std::string& text, const std::string& title) override;
-    void CheckHighScore(int32_t lScore) override;
-
 private:
+    // The calls this host changes.
+    uint32_t ForwardTickCount() override;
+    bool ForwardIsKeyHeld(int16_t vkCode) override;
+    void ForwardPumpEventsUntil(uint32_t untilTick) override;
+    void ForwardPumpEventsWhenIdle() override;
+    bool ForwardIsMinimised() override;
+    float ForwardNextRandom() override;
+    void ForwardShowStatus(const GameState& state) override;
+    int32_t ForwardPlaySoundFile(const std::string& sFile, bool bWait) override;
+    void ForwardMessageBox(const std::string& text, const std::string& title) override;
+    void ForwardCheckHighScore(int32_t lScore) override;
+
     // Counts the call, then runs the window events recorded at it.
     void BeforeCall() override;
     // The next item when it is of this kind; otherwise the game has gone its own way.
-    std::optional<Item> Take(Entry kind, const char* asked);
+    std::optional<Item> Take(Entry wanted);
     void Diverge(const std::string& what);
     bool Playing() const { return !bStopped; }
 

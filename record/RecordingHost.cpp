@@ -80,7 +80,8 @@ void RecordingHost::Start()
     lStartTick = lLastTick = start.lStartTick = inner.TickCount();
     start.lStartTime = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
     writer = std::make_unique<RecordingWriter>(file, start);
-    callsSinceItem = 0;
+    // The call that starts the game, already counted, is the first of the file.
+    callsSinceItem = 1;
 }
 
 void RecordingHost::Finish()
@@ -123,25 +124,22 @@ void RecordingHost::LogEvent(Entry kind, uint32_t value)
     callsSinceItem = 0;
 }
 
-uint32_t RecordingHost::TickCount()
+uint32_t RecordingHost::ForwardTickCount()
 {
-    BeforeCall();
     lLastTick = inner.TickCount();
     Log(Entry::Tick, lLastTick);
     return lLastTick;
 }
 
-bool RecordingHost::IsKeyHeld(int16_t vkCode)
+bool RecordingHost::ForwardIsKeyHeld(int16_t vkCode)
 {
-    BeforeCall();
     const bool held = inner.IsKeyHeld(vkCode);
     Log(Entry::KeyHeld, static_cast<uint16_t>(vkCode) | (held ? 1u << 16 : 0u));
     return held;
 }
 
-void RecordingHost::PumpEventsWhenIdle()
+void RecordingHost::ForwardPumpEventsWhenIdle()
 {
-    BeforeCall();
     // The game may stand still a long while: what it played so far is kept first.
     if (writer) {
         writer->Flush();
@@ -149,42 +147,37 @@ void RecordingHost::PumpEventsWhenIdle()
     inner.PumpEventsWhenIdle();
 }
 
-bool RecordingHost::IsMinimised()
+bool RecordingHost::ForwardIsMinimised()
 {
-    BeforeCall();
     const bool minimised = inner.IsMinimised();
     Log(Entry::Minimised, minimised ? 1 : 0);
     return minimised;
 }
 
-void RecordingHost::SeedRandom()
+void RecordingHost::ForwardSeedRandom()
 {
     if (!writer && path.empty()) {
         Start();
     }
-    BeforeCall();
     inner.SeedRandom();
 }
 
-float RecordingHost::NextRandom()
+float RecordingHost::ForwardNextRandom()
 {
-    BeforeCall();
     const float value = inner.NextRandom();
     Log(Entry::Random, std::bit_cast<uint32_t>(value));
     return value;
 }
 
-void RecordingHost::ShowStatus(const GameState& state)
+void RecordingHost::ForwardShowStatus(const GameState& state)
 {
-    BeforeCall();
     inner.ShowStatus(state);
     ++lFrames;
     Log(Entry::Frame, StateDigest(state));
 }
 
-void RecordingHost::CloseWindow()
+void RecordingHost::ForwardCloseWindow()
 {
-    BeforeCall();
     Finish();
     inner.CloseWindow();
 }

@@ -24,20 +24,21 @@ public:
     // The file's name so far; empty before the game has started or when it could not be made.
     const std::string& Path() const { return path; }
 
-    uint32_t TickCount() override;
-    bool IsKeyHeld(int16_t vkCode) override;
-    void PumpEventsWhenIdle() override;
-    bool IsMinimised() override;
-    void SeedRandom() override;
-    float NextRandom() override;
-    void ShowStatus(const GameState& state) override;
-    void CloseWindow() override;
-
     void KeyDown(int16_t vkCode) override;
     void Closed() override;
     void Repainted() override;
 
 private:
+    // The calls this host changes.
+    uint32_t ForwardTickCount() override;
+    bool ForwardIsKeyHeld(int16_t vkCode) override;
+    void ForwardPumpEventsWhenIdle() override;
+    bool ForwardIsMinimised() override;
+    void ForwardSeedRandom() override;
+    float ForwardNextRandom() override;
+    void ForwardShowStatus(const GameState& state) override;
+    void ForwardCloseWindow() override;
+
     // Every host call counts, so playback puts each window event back at the same call.
     void BeforeCall() override { ++callsSinceItem; }
     void Log(Entry kind, uint32_t value);

@@ -22,6 +22,12 @@ inline constexpr int16_t F1 = 112;
 inline constexpr int16_t F3 = 114;
 }  // namespace vk
 
+// The four keys that steer the hero.
+constexpr bool IsArrowKey(int16_t vkCode)
+{
+    return vkCode == vk::Up || vkCode == vk::Down || vkCode == vk::Left || vkCode == vk::Right;
+}
+
 class Host {
 public:
     virtual ~Host() = default;

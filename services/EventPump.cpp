@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <thread>
 
-#include "services/RuntimeServices.h"
-
 namespace chomper {
 
 namespace {
@@ -48,7 +46,7 @@ EventPump::~EventPump()
         close(timerFd);
 }
 
-void EventPump::RunPending() { PumpEvents(); }
+void EventPump::RunPending() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void EventPump::RunUntil(TickClock::time_point moment)
 {

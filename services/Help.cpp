@@ -1,6 +1,6 @@
 #include "services/Help.h"
 
-#include "services/RuntimeServices.h"
+#include "services/Dialogs.h"
 
 namespace chomper {
 

@@ -1,12 +1,17 @@
 #include "services/HighScores.h"
 
-#include "services/RuntimeServices.h"
+#include "services/Dialogs.h"
+#include "services/FormatNumber.h"
 
 #include <limits>
 
 namespace chomper {
 
 namespace {
+
+// Index 1 to 10 is the rank; index 0 is unused.
+using ScoreTable = std::array<int32_t, 11>;
+using NameTable = std::array<QString, 11>;
 
 const QString kApp = QStringLiteral("Chomper-Valdoro");
 const QString kScoreSection = QStringLiteral("Top Scores");
@@ -37,6 +42,8 @@ void TableFromValues(const SettingsValues& values, ScoreTable& lScores, NameTabl
     }
 }
 
+// A stored score that is not a whole 32-bit number reads as 0; a store that cannot be read reads
+// as empty.
 StoreOutcome ReadHighScores(ScoreTable& lScores, NameTable& sNames)
 {
     SettingsValues values;
@@ -64,8 +71,6 @@ void ShowStoreProblem(QWidget* parent, const QString& what, const StoreOutcome& 
 }
 
 }  // namespace
-
-void LoadHighScores(ScoreTable& lScores, NameTable& sNames) { ReadHighScores(lScores, sNames); }
 
 StoreOutcome StoreHighScore(int32_t lScore, const QString& sName)
 {
@@ -98,7 +103,7 @@ void CheckHighScore(QWidget* parent, int32_t lScore)
     ScoreTable lScores{};
     NameTable sNames;
     const StoreOutcome read = ReadHighScores(lScores, sNames);
-    if (!read.ok()) {
+    if (!read.Ok()) {
         ShowStoreProblem(
             parent,
             QStringLiteral("Your score cannot be recorded: the high-score table cannot be used."),
@@ -116,7 +121,7 @@ void CheckHighScore(QWidget* parent, int32_t lScore)
                  kMaxNameLength)
             .trimmed();
     const StoreOutcome saved = StoreHighScore(lScore, sName);
-    if (!saved.ok()) {
+    if (!saved.Ok()) {
         ShowStoreProblem(
             parent,
             QStringLiteral("Your score could not be recorded; the table shown next is the one kept."),
@@ -138,7 +143,7 @@ void ShowHighScores(QWidget* parent)
     ScoreTable lScores{};
     NameTable sNames;
     const StoreOutcome read = ReadHighScores(lScores, sNames);
-    if (!read.ok()) {
+    if (!read.Ok()) {
         ShowStoreProblem(parent, QStringLiteral("The high-score table cannot be shown."), read);
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The top-10 table in the settings store.
 //
-// The store is that of the application "Chomper-Valdoro" (see GetSetting): the INI file
+// The store is that of the application "Chomper-Valdoro" (see SettingsStore.h): the INI file
 // $XDG_CONFIG_HOME/Chomper-Valdoro/Chomper-Valdoro.ini, ~/.config when XDG_CONFIG_HOME is unset,
 // with the groups "Top Scores" (keys "Score 1" to "Score 10", decimal text) and "Top Names"
 // (keys "Name 1" to "Name 10"). In the file Qt writes blanks as %20:
@@ -20,18 +20,11 @@ class QWidget;
 
 namespace chomper {
 
-// Index 1 to 10 is the rank; index 0 is unused.
-using ScoreTable = std::array<int32_t, 11>;
-using NameTable = std::array<QString, 11>;
-
 // The name box takes at most this many characters, and the table box shows a longer stored name
 // (written by hand, or by an older version) cut to it: thirty characters hold a full name, and a
 // table of ten such names in the widest letters still fits an 800-pixel screen.
 inline constexpr int kMaxNameLength = 30;
 
-// A stored score that is not a whole 32-bit number reads as 0; a store that cannot be read reads
-// as empty.
-void LoadHighScores(ScoreTable& lScores, NameTable& sNames);
 // Offers lScore a place in the table: asks for a name, stores the table, shows it. The player is
 // told when the table cannot be read or stored, and where it lives.
 void CheckHighScore(QWidget* parent, int32_t lScore);

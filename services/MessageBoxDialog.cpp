@@ -38,6 +38,6 @@ MessageBoxDialog::MessageBoxDialog(QWidget* parent, const QString& text, bool bW
     pbOK->setFocus();
 }
 
-QString MessageBoxDialog::text() const { return txtText->text(); }
+QString MessageBoxDialog::Text() const { return txtText->Text(); }
 
 }  // namespace chomper

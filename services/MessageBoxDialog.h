@@ -16,10 +16,10 @@ class MessageBoxDialog : public QDialog {
 public:
     MessageBoxDialog(QWidget* parent, const QString& text, bool bWarningIcon, const QString& title);
 
-    QString text() const;
-    bool hasWarningIcon() const { return lblIcon != nullptr; }
-    TabbedText* textView() const { return txtText; }
-    QPushButton* okButton() const { return pbOK; }
+    QString Text() const;
+    bool HasWarningIcon() const { return lblIcon != nullptr; }
+    TabbedText* TextView() const { return txtText; }
+    QPushButton* OkButton() const { return pbOK; }
 
 private:
     QLabel* lblIcon = nullptr;

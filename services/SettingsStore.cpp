@@ -233,10 +233,14 @@ QString WriteCopy(const QString& target, const SettingsValues& values, QString& 
 
 }  // namespace
 
+QString ConfigFolderOf(const QString& app)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + app;
+}
+
 QString SettingsFileOf(const QString& app)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + app
-           + QLatin1Char('/') + app + QStringLiteral(".ini");
+    return ConfigFolderOf(app) + QLatin1Char('/') + app + QStringLiteral(".ini");
 }
 
 StoreOutcome ReadSettings(const QString& app, SettingsValues& values)
@@ -280,7 +284,7 @@ StoreOutcome UpdateSettings(const QString& app, const std::function<void(Setting
 
     SettingsValues values;
     StoreOutcome read = ReadSettings(app, values);
-    if (!read.ok())
+    if (!read.Ok())
         return read;
     const bool bExists = QFileInfo::exists(target);
     if (bExists && !OwnerMayWrite(target)) {

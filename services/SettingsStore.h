@@ -26,10 +26,12 @@ struct StoreOutcome {
     QString sProblem;        // why it could not be read or written, as a sentence's end; empty when it could
     QString sSetAside;       // where a file that did not read whole was moved; empty when none was
     bool bReadWhole = true;  // every line of the file read (a missing file reads whole)
-    bool ok() const { return sProblem.isEmpty(); }
+    bool Ok() const { return sProblem.isEmpty(); }
 };
 
-// $XDG_CONFIG_HOME/<app>/<app>.ini, ~/.config when XDG_CONFIG_HOME is unset.
+// $XDG_CONFIG_HOME/<app>, ~/.config/<app> when XDG_CONFIG_HOME is unset.
+QString ConfigFolderOf(const QString& app);
+// <app>.ini in that folder.
 QString SettingsFileOf(const QString& app);
 
 // The values that read; a missing file is an empty store.

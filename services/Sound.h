@@ -15,9 +15,9 @@ namespace chomper {
 // a missing file, no audio device, or a file that cannot be played while waiting. A file that
 // exists but cannot be played in the background gives a short default beep instead.
 // Waiting pumps no window events and lasts at most the sound's length and a small margin.
+// A sound played in the background again, with no other sound in between, alternates between the
+// file's own pitch and a tone higher (and that much shorter): one blip heard hundreds of times a
+// level tires the ear. A waited sound keeps its pitch and length, as the game's pace hangs on it.
 int32_t PlaySoundFile(const std::string& sFile, bool bWait);
-
-// Whether a sound is still playing.
-bool SoundPlaying();
 
 }  // namespace chomper

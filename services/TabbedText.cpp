@@ -26,9 +26,9 @@ public:
             textLine.setLineWidth(1e6);
         layout.endLayout();
     }
-    qreal width() const { return textLine.isValid() ? textLine.naturalTextWidth() : 0; }
-    qreal x(int pos) const { return textLine.isValid() ? textLine.cursorToX(pos) : 0; }
-    void draw(QPainter& painter, QPointF topLeft) const { layout.draw(&painter, topLeft); }
+    qreal Width() const { return textLine.isValid() ? textLine.naturalTextWidth() : 0; }
+    qreal X(int pos) const { return textLine.isValid() ? textLine.cursorToX(pos) : 0; }
+    void Draw(QPainter& painter, QPointF topLeft) const { layout.draw(&painter, topLeft); }
 
 private:
     QTextLayout layout;
@@ -43,7 +43,7 @@ TabbedText::TabbedText(const QString& text, QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-qreal TabbedText::tabStopDistance() const
+qreal TabbedText::TabStopDistance() const
 {
     // Eleven digits wide: a score of up to nine digits or a short name ("Pause", "Quit") stays
     // within one column, a longer one ("Move Chomper", "View High Scores") within two, so the
@@ -51,23 +51,23 @@ qreal TabbedText::tabStopDistance() const
     return 11 * QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0'));
 }
 
-qreal TabbedText::characterX(int line, int pos) const
+qreal TabbedText::CharacterX(int line, int pos) const
 {
     if (line < 0 || line >= sLines.size())
         return 0;
-    return LineLayout(sLines[line], font(), tabStopDistance()).x(pos);
+    return LineLayout(sLines[line], font(), TabStopDistance()).X(pos);
 }
 
-qreal TabbedText::lineWidth(const QString& line) const
+qreal TabbedText::LineWidth(const QString& line) const
 {
-    return LineLayout(line, font(), tabStopDistance()).width();
+    return LineLayout(line, font(), TabStopDistance()).Width();
 }
 
 QSize TabbedText::sizeHint() const
 {
     qreal width = 0;
     for (const QString& line : sLines)
-        width = std::max(width, lineWidth(line));
+        width = std::max(width, LineWidth(line));
     const qreal height = sLines.size() * QFontMetricsF(font()).lineSpacing();
     return {static_cast<int>(std::ceil(width)) + 1, static_cast<int>(std::ceil(height))};
 }
@@ -77,9 +77,9 @@ void TabbedText::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const qreal lineSpacing = QFontMetricsF(font()).lineSpacing();
-    const qreal tabStop = tabStopDistance();
+    const qreal tabStop = TabStopDistance();
     for (int i = 0; i < sLines.size(); ++i)
-        LineLayout(sLines[i], font(), tabStop).draw(painter, QPointF(0, i * lineSpacing));
+        LineLayout(sLines[i], font(), tabStop).Draw(painter, QPointF(0, i * lineSpacing));
 }
 
 }  // namespace chomper

@@ -11,17 +11,17 @@ public:
     // CR LF (or a lone CR or LF) breaks lines.
     TabbedText(const QString& text, QWidget* parent);
 
-    QString text() const { return sText; }
-    qreal tabStopDistance() const;
+    QString Text() const { return sText; }
+    qreal TabStopDistance() const;
     // Left edge, in pixels from the widget's left, of the character at pos of the given line.
-    qreal characterX(int line, int pos) const;
+    qreal CharacterX(int line, int pos) const;
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    qreal lineWidth(const QString& line) const;
+    qreal LineWidth(const QString& line) const;
 
     QString sText;
     QStringList sLines;

@@ -49,6 +49,24 @@ TEST(LastWindowQuitTest, QuitsOnceTheLastWindowIsDestroyedHiddenOrNot)
     EXPECT_EQ(counted.iQuits, 1);
 }
 
+TEST(LastWindowQuitTest, AGameWindowCountsWhileItsHelpBoxStandsBeforeIt)
+{
+    Counted counted;
+    auto launcher = std::make_unique<QWidget>();
+    launcher->show();
+    auto game = std::make_unique<QWidget>();
+    game->winId();  // its native window made, not yet shown
+    auto* help = new QMessageBox(game.get());
+    help->show();
+    Settle();
+    launcher.reset();
+    Settle();
+    EXPECT_EQ(counted.iQuits, 0) << "the game goes on";
+    game.reset();
+    Settle();
+    EXPECT_EQ(counted.iQuits, 1);
+}
+
 TEST(LastWindowQuitTest, AWindowNeverShownDoesNotCount)
 {
     Counted counted;

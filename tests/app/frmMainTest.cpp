@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "gamewindow/frmChomper.h"
-#include "services/RuntimeServices.h"
+#include "services/ScreenMetrics.h"
 #include "tests/common/ModalDialogs.h"
 #include "tests/common/QStringPrinter.h"
 #include "tests/common/TemporarySettings.h"
@@ -113,8 +113,13 @@ TEST(frmMainTest, EachChompmasterClickOpensAnIndependentGameWindow)
     ASSERT_TRUE(GameWindows().empty());
     for (int click = 1; click <= 2; ++click) {
         SCOPED_TRACE(click);
+        // The new window opens its help box once the click has returned.
         const auto boxes = testing::RunAnswering(
-            [&] { QTest::mouseClick(Button(form, "pbChomper"), Qt::LeftButton); }, std::nullopt);
+            [&] {
+                QTest::mouseClick(Button(form, "pbChomper"), Qt::LeftButton);
+                QCoreApplication::processEvents();
+            },
+            std::nullopt);
         // The help box comes first, then the window stands with its options panel.
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].title, QStringLiteral("Chomper-Valdoro"));
@@ -153,7 +158,11 @@ TEST(frmMainTest, ArrowsChooseAButtonAndEnterPressesIt)
         ASSERT_EQ(QApplication::focusWidget(), Button(form, focused));
     }
     const auto boxes = testing::RunAnswering(
-        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, std::nullopt);
+        [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        },
+        std::nullopt);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Welcome to Chomper-Valdoro")));
     const auto games = GameWindows();

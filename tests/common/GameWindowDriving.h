@@ -17,7 +17,7 @@
 namespace chomper::testing {
 
 // Opens a game window as the launcher does; the help box it shows first is closed at once.
-inline QPointer<frmChomper> LoadUp(QString* helpTitle = nullptr, ProgramOptions options = {})
+inline QPointer<frmChomper> LoadUp(QString* helpTitle = nullptr, GameOptions options = {})
 {
     auto* form = new frmChomper(std::move(options));
     WhenModalShows([helpTitle](QWidget* modal) {

@@ -52,8 +52,8 @@ inline std::vector<SeenBox> RunAnswering(const std::function<void()>& call, std:
                 input->reject();
             }
         } else if (auto* box = qobject_cast<MessageBoxDialog*>(modal)) {
-            seen.push_back({false, box->windowTitle(), box->text(), QString(), box->hasWarningIcon()});
-            QTest::keyClick(box->okButton(), Qt::Key_Return);
+            seen.push_back({false, box->windowTitle(), box->Text(), QString(), box->HasWarningIcon()});
+            QTest::keyClick(box->OkButton(), Qt::Key_Return);
         } else {
             modal->close();
         }

@@ -31,8 +31,8 @@ public:
     TemporarySettings(const TemporarySettings&) = delete;
     TemporarySettings& operator=(const TemporarySettings&) = delete;
 
-    QString fileOf(const QString& app) const { return folder.path() + "/" + app + "/" + app + ".ini"; }
-    QString path() const { return folder.path(); }
+    QString FileOf(const QString& app) const { return folder.path() + "/" + app + "/" + app + ".ini"; }
+    QString Path() const { return folder.path(); }
 
 private:
     bool bHadConfigHome;

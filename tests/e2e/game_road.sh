@@ -9,12 +9,7 @@ caption_regex="Chomper-Valdoro $gap"'Lives: [0-9]+'"$gap"'Level [0-9] of 5'"$gap
 
 start_display 1024 768
 start_program "$program"
-open_from_launcher
-
-help="$(wait_window "Chomper-Valdoro" 15)"
-press "$help" Return
-wait_for 5 no_window_named "Chomper-Valdoro" || fail "the help box stayed open"
-form="$(wait_window "ChomperValdoro")"
+open_options_panel
 # The client area is exactly the options panel, 6495 x 5535 twips.
 panel_size_is() { [ "$(client_size "$form")" = "433 369" ]; }
 wait_for 5 panel_size_is || fail "options panel client area $(client_size "$form"), not 433 369"
@@ -72,8 +67,7 @@ wmctrl -i -r "$form" -e 0,10,10,-1,-1
 moved() { [ "$(client_origin "$form")" != "$cx $cy" ]; }
 wait_for 5 moved || fail "the window could not be moved"
 xdotool windowminimize "$form"
-unmapped() { xwininfo -id "$form" | grep -q IsUnMapped; }
-wait_for 5 unmapped || fail "the window did not minimise"
+wait_for 5 unmapped "$form" || fail "the window did not minimise"
 wmctrl -i -a "$form"
 centred() { [ "$(client_origin "$form")" = "$cx $cy" ]; }
 wait_for 5 centred || fail "restored at $(client_origin "$form"), not centred at $cx $cy"

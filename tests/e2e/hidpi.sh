@@ -42,8 +42,7 @@ run_case() {
   start_program "$program"
   launcher="$(wait_window "Select Program" 15)"
   click "$launcher" "$(scaled "${chomper_button[0]}")" "$(scaled "${chomper_button[1]}")"
-  help="$(wait_window "Chomper-Valdoro" 15)"
-  press "$help" Return
+  answer_help_box
   if [ "$maze" = none ]; then
     box="$(wait_window "Too Small!")"
     no_window_named "ChomperValdoro" || fail "the game window showed on a screen too small"

@@ -27,13 +27,28 @@ open_from_launcher() {
   click "$launcher" "${chomper_button[@]}"
 }
 
+# answer_help_box: OK on the help box that a new game window shows first.
+answer_help_box() {
+  local help
+  help="$(wait_window "Chomper-Valdoro" 15)"
+  press "$help" Return
+}
+
+# open_options_panel: from the program's first window, Chompmaster and OK on the help box; sets
+# launcher, and form once the game window shows its options panel.
+open_options_panel() {
+  open_from_launcher
+  answer_help_box
+  wait_for 5 no_window_named "Chomper-Valdoro" || fail "the help box stayed open"
+  form="$(wait_window "ChomperValdoro")"
+}
+
 # open_game LAUNCHER: Chompmaster, then OK on the help box; prints the new game window's id.
 open_game() {
-  local before help wid
+  local before wid
   before="$(xdotool search --onlyvisible --name '^ChomperValdoro$' 2>/dev/null | sort | tr '\n' ' ')"
   click "$1" "${chomper_button[@]}"
-  help="$(wait_window "Chomper-Valdoro" 10)"
-  press "$help" Return
+  answer_help_box
   new_game_window() {
     local w
     for w in $(xdotool search --onlyvisible --name '^ChomperValdoro$' 2>/dev/null); do
@@ -46,9 +61,12 @@ open_game() {
   echo "$wid"
 }
 
-# title_of WINDOW, score_of WINDOW: the status caption and the score in it.
+# title_of WINDOW, score_of WINDOW, lives_of WINDOW: the status caption, the score and the lives
+# in it; life_lost WINDOW: fewer than the three lives a game starts with.
 title_of() { xdotool getwindowname "$1" 2>/dev/null; }
 score_of() { title_of "$1" | sed -n 's/.*Score: //p' | tr -d ,; }
+lives_of() { title_of "$1" | sed -n 's/.*Lives: \([0-9]*\).*/\1/p'; }
+life_lost() { [ "$(lives_of "$1")" -lt 3 ]; }
 score_above() { [ "$(score_of "$1")" -gt "$2" ]; }
 playing() { [[ "$(title_of "$1")" == Chomper-Valdoro\ * ]]; }
 
@@ -65,15 +83,6 @@ shot() {
     mkdir -p "$E2E_SHOTS"
     cp "$e2e_tmp/$1.png" "$E2E_SHOTS/"
   fi
-}
-
-# hold WINDOW KEY: holds the key down for a few frames; the game reads the arrows' state once a
-# frame, so a tap shorter than a frame may pass unseen.
-hold() {
-  focus "$1"
-  xdotool keydown "$2"
-  sleep 0.3
-  xdotool keyup "$2"
 }
 
 # steer_until_scoring WINDOW KEY: holds the arrow, again if need be (the game may still stand in
@@ -109,11 +118,7 @@ shot_window() {
 # start_game: from the program's first window, Chompmaster, OK on the help box and Enter on the
 # options panel; sets launcher and form once the game shows its caption.
 start_game() {
-  local help
-  open_from_launcher
-  help="$(wait_window "Chomper-Valdoro" 15)"
-  press "$help" Return
-  form="$(wait_window "ChomperValdoro")"
+  open_options_panel
   press "$form" Return
   wait_for 10 playing "$form" || fail "no game after Start: '$(title_of "$form")'"
 }

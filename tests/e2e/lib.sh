@@ -155,13 +155,18 @@ client_size() {
   xwininfo -id "$1" | awk '/^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print w, h}'
 }
 
-# hold WINDOW KEY SECONDS: keeps the key down that long, so that the game's frames see it held.
+# hold WINDOW KEY [SECONDS]: keeps the key down that long (0.3 s unless told), so that the game's
+# frames see it held: the game reads the arrows' state once a frame, so a tap shorter than a frame
+# may pass unseen.
 hold() {
   focus "$1"
   xdotool keydown "$2"
-  sleep "$3"
+  sleep "${3:-0.3}"
   xdotool keyup "$2"
 }
+
+# unmapped WINDOW: the window is not on the screen (minimised, or not yet shown).
+unmapped() { xwininfo -id "$1" 2>/dev/null | grep -q IsUnMapped; }
 
 # dark_pixels FILE WIDTH HEIGHT X Y: how many pixels of that rectangle are nearly black.
 dark_pixels() {

@@ -25,8 +25,7 @@ press "$box" Return
 wait_for 5 no_window_named "Chomper-Valdoro" || fail "the help box stayed open"
 hold "$form" Up 0.6
 xdotool windowminimize "$form"
-unmapped() { xwininfo -id "$form" | grep -q IsUnMapped; }
-wait_for 5 unmapped || fail "the window did not minimise"
+wait_for 5 unmapped "$form" || fail "the window did not minimise"
 sleep 0.5
 wmctrl -i -a "$form"
 hold "$form" Left 0.6

@@ -7,12 +7,7 @@ program="$1"
 
 start_display 800 600
 start_program "$program"
-open_from_launcher
-
-help="$(wait_window "Chomper-Valdoro" 15)"
-press "$help" Return
-wait_for 5 no_window_named "Chomper-Valdoro" || fail "the help box stayed open"
-form="$(wait_window "ChomperValdoro")"
+open_options_panel
 focus "$form"
 screenshot "$e2e_tmp/panel.png"
 read -r cx cy < <(client_origin "$form")
@@ -30,8 +25,7 @@ wait_for 10 caption_running || fail "the game did not start (the panel was at $c
 steer_until_scoring "$form" Left || fail "the game does not run: '$(title_of "$form")'"
 # Closed from the taskbar while minimised: the game must not keep waiting for a restore.
 xdotool windowminimize "$form"
-unmapped() { xwininfo -id "$form" | grep -q IsUnMapped; }
-wait_for 5 unmapped || fail "the window did not minimise"
+wait_for 5 unmapped "$form" || fail "the window did not minimise"
 hidden() { xprop -id "$form" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
 wait_for 5 hidden || fail "the window manager did not mark the window hidden"
 wmctrl -i -c "$form"

@@ -73,9 +73,6 @@ start_game_with_sound() {
   wait_for 10 playing "$game" || fail "the game did not start: '$(title_of "$game")'"
 }
 
-# lives_of WINDOW: the lives in the game's caption.
-lives_of() { title_of "$1" | sed -n 's/.*Lives: \([0-9]*\).*/\1/p'; }
-
 # play_with_sound BINARY: a display, the sound server, the program, and a game with sound whose
 # hero has eaten (so a sound has played); sets launcher and game.
 play_with_sound() {

@@ -12,8 +12,7 @@ wait "$sound_server_pid" 2>/dev/null || true
 # The hero runs on along its corridor of seven pellets, blips and all.
 wait_for 4 score_above "$game" 40 || fail "the game stalled without its sound server: '$(title_of "$game")'"
 
-life_lost() { [ "$(lives_of "$game")" -lt 3 ]; }
-wait_for 40 life_lost || fail "the ghosts took no life in 40 s: '$(title_of "$game")'"
+wait_for 40 life_lost "$game" || fail "the ghosts took no life in 40 s: '$(title_of "$game")'"
 # The caught sound (1.8 s) and the restart jingle (2 s) are waited for, then the hero can score
 # again: to the right of its start cell lie pellets it has not eaten.
 caught_at=$SECONDS

@@ -6,9 +6,7 @@ program="$1"
 start_display 799 600
 start_program "$program"
 open_from_launcher
-
-help="$(wait_window "Chomper-Valdoro" 15)"
-press "$help" Return
+answer_help_box
 box="$(wait_window "Too Small!")"
 no_window_named "ChomperValdoro" || fail "the game window showed on a narrow screen"
 press "$box" Return

@@ -145,6 +145,40 @@ for cut in 768x32+0+0 768x32+0+544 32x576+0+0 32x576+736+0; do
   same_pixels "$e2e_tmp/game.png" "${w}x${h}+$((cx + x))+$((cy + y))" "$e2e_tmp/maze.png" "$cut" ||
     fail "the maze's walls at $cut are not as drawn"
 done
+# The caption in the title bar the toolkit draws (Weston offers no decorations of its own): every
+# word of it, the score last, stands clear of the icon and the buttons. The bar's columns that hold
+# anything but its background, in runs: the icon, the caption's words, a wide gap, the buttons.
+title_runs() {
+  local bar="${box_w}x$((top - 10))+${box_x}+$((box_y + 5))" background
+  background="$(convert "$e2e_tmp/$1.png" -format "%[pixel:p{$((box_x + box_w / 2)),$((box_y + 2))}]" info:)"
+  convert "$e2e_tmp/$1.png" -crop "$bar" +repage -fuzz 8% -fill white -opaque "$background" \
+    -fill black +opaque white -colorspace gray -scale "${box_w}x1!" -depth 8 txt:- |
+    awk -F'[,:( ]+' 'NR > 1 { dark = $4 < 250; if (dark && !run) { start = $1; run = 1 }
+      if (!dark && run) { printf "%d %d\n", start, $1 - 1; run = 0 } } END { if (run) print start, $1 }'
+}
+# caption_fits NAME: sets caption_* from the runs (all of them in caption_runs); true if the caption spans a status caption's
+# width and a gap of 24 pixels parts it from the buttons.
+caption_fits() {
+  local runs
+  mapfile -t runs < <(title_runs "$1")
+  [ "${#runs[@]}" -ge 3 ] || return 1
+  caption_runs="${runs[*]}"
+  read -r _ icon_end <<<"${runs[0]}"
+  read -r caption_start caption_end <<<"${runs[1]}"
+  local i start end
+  caption_buttons_at=""
+  for ((i = 2; i < ${#runs[@]}; i++)); do
+    read -r start end <<<"${runs[i]}"
+    if [ $((start - caption_end)) -ge 24 ]; then caption_buttons_at="$start" && break; fi
+    caption_end="$end"
+  done
+  [ -n "$caption_buttons_at" ] && [ $((caption_start - icon_end)) -ge 24 ] &&
+    [ $((caption_end - caption_start)) -ge 250 ]
+}
+caption_seen() { wayland_shot caption && read -r box_w box_h box_x box_y < <(window_box caption) && caption_fits caption; }
+wait_for 10 caption_seen ||
+  fail "the caption does not fit its title bar: the runs of the bar were ${caption_runs:-none}"
+echo "caption: drawn from $caption_start to $caption_end, the bar's icon ends at $icon_end, its buttons begin at $caption_buttons_at"
 wait_exit 30
 if grep -i "error\|warning" "$e2e_tmp/program.log"; then fail "the program complained on Wayland"; fi
 

@@ -22,7 +22,6 @@ namespace {
 
 TEST(StatusCaption, ShowsLivesLevelOfFiveAndScoreWithSeparators)
 {
-    const QString gap(25, QLatin1Char(' '));
     const struct {
         int16_t iLives;
         int16_t iLevel;
@@ -36,9 +35,13 @@ TEST(StatusCaption, ShowsLivesLevelOfFiveAndScoreWithSeparators)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lScore);
-        EXPECT_EQ(StatusCaption(c.iLives, c.iLevel, c.lScore),
-                  "Chomper-Valdoro " + gap + "Lives: " + QString::number(c.iLives) + gap + "Level "
-                      + QString::number(c.iLevel) + " of 5" + gap + "Score: " + c.scoreText);
+        for (const auto& [gaps, blanks] :
+             {std::pair{CaptionGaps::Wide, 25}, std::pair{CaptionGaps::Tight, 2}}) {
+            const QString gap(blanks, QLatin1Char(' '));
+            EXPECT_EQ(StatusCaption(c.iLives, c.iLevel, c.lScore, gaps),
+                      "Chomper-Valdoro " + gap + "Lives: " + QString::number(c.iLives) + gap + "Level "
+                          + QString::number(c.iLevel) + " of 5" + gap + "Score: " + c.scoreText);
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +26,7 @@
 #include "services/MessageBoxDialog.h"
 #include "tests/common/GameWindowDriving.h"
 #include "tests/common/ModalDialogs.h"
+#include "tests/common/PauseScenario.h"
 #include "tests/common/QStringPrinter.h"
 
 inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
@@ -39,6 +42,7 @@ namespace {
 using testing::CloseAndDelete;
 using testing::Control;
 using testing::LoadUp;
+using testing::PauseScenario;
 using testing::Script;
 using testing::WaitUntilDeleted;
 using testing::WhenModalShows;
@@ -73,8 +77,9 @@ TEST(OptionsPanel, EveryControlHasItsCaptionAndItsPlaceInPixels)
         {"optGraphics1", "Evil Chomper", {24, 48, 129, 17}},
         {"optGraphics2", "Valdoro Graphics", {24, 72, 129, 17}},
         {"fraMazeSize", "Maze Size", {48, 176, 329, 137}},
-        {"optMazeSize0", "Small   (Available at Resolution 800 x 600 and higher)", {24, 24, 289, 13}},
-        {"optMazeSize1", "Large  (Available at Resolution 1024 x 768 and higher)", {24, 48, 289, 13}},
+        // 13 pixels high in twips, grown to the style's 14-pixel circle.
+        {"optMazeSize0", "Small   (Available at Resolution 800 x 600 and higher)", {24, 24, 289, 14}},
+        {"optMazeSize1", "Large  (Available at Resolution 1024 x 768 and higher)", {24, 48, 289, 14}},
         {"Label2",
          "The smaller maze takes less time to complete. However, the larger maze gives more room to maneuver "
          "which can be helpful at higher levels.",
@@ -94,6 +99,30 @@ TEST(OptionsPanel, EveryControlHasItsCaptionAndItsPlaceInPixels)
     }
     EXPECT_EQ(Control<QWidget>(form, "optGraphics2")->parentWidget(), Control<QWidget>(form, "fraGraphics"));
     EXPECT_EQ(Control<QWidget>(form, "Label2")->parentWidget(), Control<QWidget>(form, "fraMazeSize"));
+    CloseAndDelete(form);
+}
+
+// Run at each desktop scale (CHOMPER_TEST_SCREEN's ratio): the circle the style draws for each
+// radio button lies inside the button, where it is not cut off.
+TEST(ScaledPanel, RadioButtonsHoldTheirCirclesWhole)
+{
+    QPointer<frmChomper> form = LoadUp();
+    ASSERT_TRUE(form);
+    const QList<QRadioButton*> buttons = form->findChildren<QRadioButton*>();
+    ASSERT_EQ(buttons.size(), 5);
+    for (QRadioButton* button : buttons) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = button->rect();
+        const QRect circle =
+            button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+        EXPECT_GE(circle.height(),
+                  button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, button));
+        EXPECT_TRUE(button->rect().contains(circle))
+            << "circle " << circle.y() << " to " << circle.bottom() << ", button 0 to "
+            << button->rect().bottom() << " at " << button->devicePixelRatioF();
+    }
     CloseAndDelete(form);
 }
 
@@ -161,12 +190,13 @@ TEST(GameWindow, EnterStartsAGameThatFitsTheMazeAndAnswersMinimiseArrowsPauseAnd
     QPoint restored;
     QPoint ghostBefore;
     QPoint ghostMinimised;
-    bool bPaused = false;
-    int32_t lScorePaused = -1;
-    int32_t lScoreLater = -2;
-    bool bResumed = false;
     QElapsedTimer clock;
-    Script script({
+    // A key held down while bDown, as the keyboard does.
+    const auto key = [window](Qt::Key k) {
+        return [window, k](bool bDown) { bDown ? QTest::keyPress(window, k) : QTest::keyRelease(window, k); };
+    };
+    PauseScenario pause(form, {key(Qt::Key_Right), key(Qt::Key_P)});
+    std::vector<std::function<bool()>> steps{
         [&] { return form->windowTitle().startsWith("Chomper-Valdoro "); },
         [&] {
             caption = form->windowTitle();
@@ -195,27 +225,16 @@ TEST(GameWindow, EnterStartsAGameThatFitsTheMazeAndAnswersMinimiseArrowsPauseAnd
             ghostMinimised = QPoint(form->State().Ghosts[0].lX, form->State().Ghosts[0].lY);
             form->showNormal();
             restored = form->frameGeometry().topLeft();
-            QTest::keyPress(window, Qt::Key_Right);
             return true;
         },
-        [&] { return form->State().lScore > 0; },
-        [&] {
-            QTest::keyRelease(window, Qt::Key_Right);
-            QTest::keyClick(window, Qt::Key_P);
-            bPaused = form->State().bPaused;
-            lScorePaused = form->State().lScore;
-            clock.start();
-            return true;
-        },
-        [&] { return clock.elapsed() > 400; },
-        [&] {
-            lScoreLater = form->State().lScore;
-            QTest::keyClick(window, Qt::Key_P);
-            bResumed = !form->State().bPaused;
-            QTest::keyClick(window, Qt::Key_Escape);
-            return true;
-        },
+    };
+    for (auto& step : pause.Steps())
+        steps.push_back(std::move(step));
+    steps.push_back([&] {
+        QTest::keyClick(window, Qt::Key_Escape);
+        return true;
     });
+    Script script(std::move(steps));
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_TRUE(WaitUntilDeleted(form, 20000)) << "steps done: " << script.StepsDone();
     EXPECT_TRUE(script.Finished());
@@ -227,9 +246,7 @@ TEST(GameWindow, EnterStartsAGameThatFitsTheMazeAndAnswersMinimiseArrowsPauseAnd
     EXPECT_EQ(outer.topLeft(), centred);
     EXPECT_EQ(ghostMinimised, ghostBefore) << "nothing moves while minimised";
     EXPECT_EQ(restored, centred) << "restoring centres the window";
-    EXPECT_TRUE(bPaused);
-    EXPECT_EQ(lScoreLater, lScorePaused);
-    EXPECT_TRUE(bResumed);
+    pause.ExpectPausedStillAndResumed();
     CloseAndDelete(form);
 }
 
@@ -336,7 +353,7 @@ long long MicrosecondsNow()
 TEST(GameWindow, FramesRunWithoutEventsAndAPausedGameSleepsUntilOne)
 {
     QTemporaryDir folder;
-    ProgramOptions options;
+    GameOptions options;
     options.frameLogFile = folder.filePath("frames.log");
     QPointer<frmChomper> form = LoadUp(nullptr, options);
     ASSERT_TRUE(form);
@@ -433,8 +450,8 @@ TEST(TooNarrowScreen, ShowsHelpThenTooSmallAndNoGameWindow)
         lastBox = modal;
         titles.push_back(modal->windowTitle());
         if (auto* box = qobject_cast<MessageBoxDialog*>(modal); box && titles.size() == 2) {
-            tooSmallText = box->text();
-            bWarningIcon = box->hasWarningIcon();
+            tooSmallText = box->Text();
+            bWarningIcon = box->HasWarningIcon();
         }
         modal->close();
     });

@@ -32,37 +32,44 @@ ToolRun RenderTool(const QStringList& args)
 
 Surface Png(const QString& path) { return SurfaceFromImage(QImage(path)); }
 
-TEST(RenderTool, BadArgumentsSayWhatIsWrongThenGiveTheUsageLineAndExitCodeTwo)
+TEST(RenderTool, BadArgumentsSayWhatIsWrongAndExitCodeTwo)
 {
+    // A misspelt line offers the help; one asking for what cannot be done is one line.
+    const char* const kTry = "Try 'chomper-render --help'.";
     const struct {
         QStringList args;
         const char* problem;
+        bool bTry;
     } cases[] = {
-        {{}, "nothing to do: --pictures, --sheets, --scene or --icons is needed"},
-        {{"--pictures"}, "missing value for --pictures"},
-        {{"--pictures", ""}, "missing value for --pictures"},
-        {{"--pictures", "a", "--sheets", "b"}, "--pictures and --sheets do not go together"},
-        {{"--pictures", "a", "--graphics", "alt"}, "--graphics does not go with --pictures"},
-        {{"--sheets", "a", "--graphics", "fancy"}, "--graphics must be normal, evil or alt, not fancy"},
-        {{"--sheets", "a", "--maze", "large"}, "--maze does not go with --sheets"},
-        {{"--scene", "a.png", "--maze", "huge"}, "--maze must be small or large, not huge"},
-        {{"--scene", "a.png", "--level", "0"}, "--level must be 1 to 5, not 0"},
-        {{"--scene", "a.png", "--level", "6"}, "--level must be 1 to 5, not 6"},
-        {{"--scene", "a.png", "--level", "1", "--level", "2"}, "--level is given twice"},
-        {{"--icons", "a", "--level", "2"}, "--level does not go with --icons"},
-        {{"--frames", "a"}, "unknown option --frames"},
-        {{"--scene", "a.png", "--frames", "a"}, "unknown option --frames"},
-        {{"--level", "3"}, "nothing to do: --pictures, --sheets, --scene or --icons is needed"},
+        {{}, "nothing to do: --pictures, --sheets, --scene or --icons is needed", false},
+        {{"--pictures"}, "option '--pictures' needs a value", true},
+        {{"--pictures", ""}, "option '--pictures' needs a value", true},
+        {{"--pictures="}, "option '--pictures' needs a value", true},
+        {{"--pictures", "a", "--sheets", "b"}, "--pictures and --sheets do not go together", false},
+        {{"--pictures", "a", "--graphics", "alt"}, "--graphics does not go with --pictures", false},
+        {{"--sheets", "a", "--graphics", "fancy"},
+         "--graphics must be normal, evil or alt, not fancy",
+         false},
+        {{"--sheets", "a", "--maze", "large"}, "--maze does not go with --sheets", false},
+        {{"--scene", "a.png", "--maze", "huge"}, "--maze must be small or large, not huge", false},
+        {{"--scene", "a.png", "--level", "0"}, "--level must be 1 to 5, not 0", false},
+        {{"--scene", "a.png", "--level=6"}, "--level must be 1 to 5, not 6", false},
+        {{"--scene", "a.png", "--level", "1", "--level", "2"}, "--level is given twice", false},
+        {{"--icons", "a", "--level", "2"}, "--level does not go with --icons", false},
+        {{"--frames", "a"}, "unknown option '--frames'", true},
+        {{"--bogus"}, "unknown option '--bogus'", true},
+        {{"--scene", "a.png", "--frames", "a"}, "unknown option '--frames'", true},
+        {{"--level", "3"}, "nothing to do: --pictures, --sheets, --scene or --icons is needed", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const ToolRun run = RenderTool(c.args);
         EXPECT_EQ(run.exitCode, 2);
-        const QStringList lines = run.stderrText.split('\n');
-        ASSERT_EQ(lines.size(), 3) << run.stderrText.toStdString();
-        EXPECT_EQ(lines[0], QString("chomper-render: ") + c.problem);
-        EXPECT_TRUE(lines[1].startsWith("usage: chomper-render")) << run.stderrText.toStdString();
-        EXPECT_EQ(lines[2], "");
+        QStringList expected{QString("chomper-render: ") + c.problem};
+        if (c.bTry)
+            expected << kTry;
+        expected << "";
+        EXPECT_EQ(run.stderrText.split('\n'), expected) << run.stderrText.toStdString();
     }
 }
 

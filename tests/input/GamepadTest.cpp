@@ -9,17 +9,22 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <SDL.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <sys/stat.h>
 
+#include "input/ControllerMappings.h"
 #include "input/GamepadMapping.h"
 #include "input/Gamepads.h"
 #include "services/MessageBoxDialog.h"
 #include "tests/common/GameWindowDriving.h"
+#include "tests/common/PauseScenario.h"
 #include "tests/common/QStringPrinter.h"
 #include "tests/input/VirtualPad.h"
 
@@ -28,8 +33,11 @@ namespace {
 
 using namespace chomper::testing;  // driving a game window
 
-TEST(GamepadMapping, TheStickHoldsTheArrowOfItsStrongerAxisPastTheDeadZone)
+TEST(GamepadMapping, TheStickHoldsTheArrowOfItsStrongerAxisPastTheRoundDeadZone)
 {
+    // On the diagonal, the circle's edge lies at 0.707 of the radius on each axis.
+    constexpr auto kInsideDiagonal = static_cast<int16_t>(kStickDeadZone * 0.70);
+    constexpr auto kOutsideDiagonal = static_cast<int16_t>(kStickDeadZone * 0.72);
     const struct {
         const char* name;
         int16_t x;
@@ -38,14 +46,20 @@ TEST(GamepadMapping, TheStickHoldsTheArrowOfItsStrongerAxisPastTheDeadZone)
     } cases[] = {
         {"centre", 0, 0, 0},
         {"resting off centre", 3000, -2500, 0},
-        {"just inside the dead zone", kStickDeadZone - 1, kStickDeadZone - 1, 0},
+        {"just inside the dead zone", kStickDeadZone - 1, 0, 0},
         {"at the dead zone", kStickDeadZone, 0, kArrowRight},
+        {"at the dead zone, up", 0, -kStickDeadZone, kArrowUp},
+        {"a quarter of the way out", 8192, 0, kArrowRight},
+        {"diagonal inside the circle", kInsideDiagonal, kInsideDiagonal, 0},
+        {"diagonal just past the circle", kOutsideDiagonal, -kOutsideDiagonal, kArrowUp},
+        {"diagonal just past the circle, left of down", -kOutsideDiagonal, kOutsideDiagonal - 1, kArrowLeft},
+        {"full diagonal", -32768, -32768, kArrowUp},
         {"full left", -32768, 0, kArrowLeft},
         {"full up", 0, -32768, kArrowUp},
         {"full down", 0, 32767, kArrowDown},
         {"right and a little up", 30000, -20000, kArrowRight},
         {"down and a little left", -16000, 24000, kArrowDown},
-        {"small across, past the zone down", 11000, 13000, kArrowDown},
+        {"small across, past the zone down", 5000, 7000, kArrowDown},
         {"exact diagonal", 20000, -20000, kArrowUp},
     };
     for (const auto& c : cases) {
@@ -67,8 +81,11 @@ TEST(GamepadMapping, ButtonsStandForTheKeysOfTheCommands)
         {SDL_CONTROLLER_BUTTON_A, true, Qt::Key_Return},
         {SDL_CONTROLLER_BUTTON_B, true, Qt::Key_Escape},
         {SDL_CONTROLLER_BUTTON_B, false, 0},
-        {SDL_CONTROLLER_BUTTON_X, true, 0},
+        {SDL_CONTROLLER_BUTTON_Y, false, Qt::Key_F1},
+        {SDL_CONTROLLER_BUTTON_Y, true, Qt::Key_F1},
+        {SDL_CONTROLLER_BUTTON_X, false, Qt::Key_F3},
         {SDL_CONTROLLER_BUTTON_GUIDE, false, 0},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true, 0},
         {SDL_CONTROLLER_BUTTON_DPAD_UP, false, 0},
     };
     for (const auto& c : cases) {
@@ -122,7 +139,8 @@ TEST(Gamepads, SendTheKeysOfTheirButtonsAndDirectionsToTheFocusWindow)
     } cases[] = {
         {"D-pad held and let go", 1, {dpadRight(true), dpadRight(false)}, {"+Right", "-Right"}},
         {"stick pushed and let go", 1, {stick(-30000, 2000), stick(0, 0)}, {"+Left", "-Left"}},
-        {"stick inside the dead zone", 1, {stick(6000, -6000), stick(0, 0)}, {}},
+        {"stick inside the dead zone", 1, {stick(5000, -5000), stick(0, 0)}, {}},
+        {"stick past the dead zone on the diagonal", 1, {stick(6000, -6000), stick(0, 0)}, {"+Up", "-Up"}},
         {"stick turned from right to down",
          1,
          {stick(30000, 0), stick(20000, 26000)},
@@ -147,11 +165,18 @@ TEST(Gamepads, SendTheKeysOfTheirButtonsAndDirectionsToTheFocusWindow)
           button(0, SDL_CONTROLLER_BUTTON_A, true),
           button(0, SDL_CONTROLLER_BUTTON_A, false)},
          {"+P", "-P", "+Esc", "-Esc", "+Return", "-Return"}},
+        {"North and West",
+         1,
+         {button(0, SDL_CONTROLLER_BUTTON_Y, true),
+          button(0, SDL_CONTROLLER_BUTTON_Y, false),
+          button(0, SDL_CONTROLLER_BUTTON_X, true),
+          button(0, SDL_CONTROLLER_BUTTON_X, false)},
+         {"+F1", "-F1", "+F3", "-F3"}},
         {"East and the other buttons outside a box",
          1,
          {button(0, SDL_CONTROLLER_BUTTON_B, true),
           button(0, SDL_CONTROLLER_BUTTON_B, false),
-          button(0, SDL_CONTROLLER_BUTTON_Y, true),
+          button(0, SDL_CONTROLLER_BUTTON_GUIDE, true),
           button(0, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true)},
          {}},
         {"unplugged while holding a direction and Start",
@@ -242,6 +267,152 @@ TEST(Gamepads, APadIsLookedForWhenTheDeviceFolderChanges)
     }
 }
 
+// Every button and axis of a VirtualPad, in SDL's order, for a pad of the given GUID.
+std::string MappingLine(const std::string& guid, const std::string& name)
+{
+    return guid + "," + name
+           + ",a:b0,b:b1,x:b2,y:b3,back:b4,guide:b5,start:b6,leftstick:b7,rightstick:b8,leftshoulder:b9,"
+             "rightshoulder:b10,dpup:b11,dpdown:b12,dpleft:b13,dpright:b14,leftx:a0,lefty:a1,rightx:a2,"
+             "righty:a3,lefttrigger:a4,righttrigger:a5,platform:Linux,\n";
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+TEST(ControllerMappings, AJoystickSDLCannotMapIsNamedOnceAndTheMappingFileMakesItAPad)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString mappingFile = folder.filePath(QStringLiteral("gamecontrollerdb.txt"));
+    std::string said;
+    {
+        Gamepads gamepads(folder.filePath(QStringLiteral("input")), mappingFile);
+        ASSERT_TRUE(gamepads.IsOpen()) << SDL_GetError();
+        ::testing::internal::CaptureStderr();
+        for (int plugged = 0; plugged < 2; ++plugged) {
+            VirtualPad pad(SDL_JOYSTICK_TYPE_UNKNOWN, "Generic pad");
+            ASSERT_TRUE(pad.IsPlugged()) << SDL_GetError();
+            gamepads.Poll();
+            EXPECT_EQ(gamepads.PadCount(), 0);
+        }
+        gamepads.Poll();
+        said = ::testing::internal::GetCapturedStderr();
+    }
+    const QString text = QString::fromStdString(said);
+    EXPECT_EQ(text.count(QStringLiteral("\"Generic pad\"")), 1) << said;
+    EXPECT_TRUE(text.contains(mappingFile)) << said;
+    // The hint's GUID is the one a mapping line must start with.
+    const QRegularExpressionMatch guid =
+        QRegularExpression(QStringLiteral("\\(\"([0-9a-f]{32}),")).match(text);
+    ASSERT_TRUE(guid.hasMatch()) << said;
+
+    ASSERT_TRUE(WriteFile(mappingFile,
+                          QByteArray("# my pads\n")
+                              + MappingLine(guid.captured(1).toStdString(), "Generic pad").c_str()));
+    Gamepads gamepads(folder.filePath(QStringLiteral("input")), mappingFile);
+    ::testing::internal::CaptureStderr();
+    VirtualPad pad(SDL_JOYSTICK_TYPE_UNKNOWN, "Generic pad");
+    KeyLog log;
+    gamepads.Poll();
+    EXPECT_EQ(gamepads.PadCount(), 1);
+    pad.Button(SDL_CONTROLLER_BUTTON_Y, true);
+    gamepads.Poll();
+    pad.Stick(0, 32767);
+    gamepads.Poll();
+    EXPECT_EQ(log.keys, QStringList({"+F1", "+Down"}));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(ControllerMappings, AHostileMappingFileIsReadWithinItsLimitsOrNotAtAll)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto guid = [](int n) {
+        return QStringLiteral("03000000%1").arg(n, 24, 16, QLatin1Char('0')).toStdString();
+    };
+    const std::string valid = MappingLine(guid(1), "Pad one");
+    QByteArray manyLines;
+    for (int n = 0; n < 3 * kMaxMappingLines; ++n)
+        manyLines += QByteArray(guid(1000 + n).c_str()) + ",Pad,a:b0,platform:Linux,\n";
+    QByteArray noise(64 * 1024, '\0');
+    uint32_t seed = 24;
+    for (char& c : noise) {
+        seed = seed * 1664525 + 1013904223;
+        c = static_cast<char>(seed >> 24);
+    }
+    const QByteArray longComment = "#" + QByteArray(4000, 'x') + "\n";
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> make;  // false when the fixture could not be made
+        int mappings;
+        QString problem;       // a part of it
+        bool bGoodLineMapped;  // the one good line of the file is mapped afterwards
+    } cases[] = {
+        {"missing", [](const QString&) { return true; }, 0, {}, false},
+        {"empty", [](const QString& path) { return WriteFile(path, {}); }, 0, {}, false},
+        {"random bytes", [&](const QString& path) { return WriteFile(path, noise); }, 0, {}, false},
+        {"broken lines around a good one",
+         [&](const QString& path) {
+             return WriteFile(
+                 path,
+                 QByteArray(",,,platform:Linux,\nzz,x,platform:Linux\n03000000,platform:Linux,\n")
+                     + guid(2).c_str() + "," + QByteArray(100000, 'n')
+                     + ",a:b99999999999999999999,leftx:a-7,dpup:h9.999,platform:Linux,\n" + guid(3).c_str()
+                     + ",x,a:b0,a:b1,a:,:b0,platform:Linux\n" + valid.c_str() + QByteArray("\0", 1)
+                     + guid(4).c_str() + ",after a NUL,platform:Linux,\n");
+         },
+         -1,
+         {},
+         true},
+        {"a folder", [](const QString& path) { return QDir().mkdir(path); }, 0, "not a regular file", false},
+        {"a pipe no one writes to",
+         [](const QString& path) { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+         0,
+         "not a regular file",
+         false},
+        {"more lines than the limit",
+         [&](const QString& path) { return WriteFile(path, manyLines); },
+         kMaxMappingLines,
+         QString::number(kMaxMappingLines) + " lines",
+         false},
+        {"more bytes than the limit",
+         [&](const QString& path) {
+             QByteArray big = MappingLine(guid(6), "Pad six").c_str();
+             while (big.size() <= kMaxMappingFileBytes)
+                 big += longComment;
+             return WriteFile(path, big + MappingLine(guid(5), "Pad five").c_str());
+         },
+         1,
+         "bytes",
+         false},
+    };
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QStringLiteral("db%1.txt").arg(++made));
+        ASSERT_TRUE(c.make(path));
+        const MappingFileOutcome outcome = AddMappingFile(path);
+        if (c.mappings >= 0) {
+            EXPECT_EQ(outcome.iMappings, c.mappings);
+        }
+        if (c.problem.isEmpty()) {
+            EXPECT_EQ(outcome.sProblem, QString());
+        } else {
+            EXPECT_TRUE(outcome.sProblem.contains(c.problem)) << qPrintable(outcome.sProblem);
+        }
+        if (c.bGoodLineMapped) {
+            char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid(1).c_str()));
+            EXPECT_NE(mapping, nullptr) << "the good line after the broken ones is read";
+            SDL_free(mapping);
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
 // The hero's place and the score once it has run left from its start until a wall stops it.
 struct RunResult {
     QPoint stop;
@@ -328,52 +499,20 @@ TEST(GamepadGame, SouthClosesTheHelpBoxAndStartsTheGameStartPausesAndResumesBack
     Control<QCheckBox>(form, "chkSound")->setChecked(false);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
 
-    QElapsedTimer clock;
-    int32_t lScorePaused = -1;
-    int32_t lScoreLater = -2;
-    bool bPaused = false;
-    bool bResumed = false;
-    Script script({
-        [&] {
-            // Held through the start pause, the arrow counts from the first frame.
-            if (form->windowTitle().startsWith("Chomper-Valdoro "))
-                pad.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
-            return form->State().lScore > 0;
-        },
-        [&] {
-            pad.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
-            pad.Button(SDL_CONTROLLER_BUTTON_START, true);
-            return true;
-        },
-        [&] { return form->State().bPaused; },
-        [&] {
-            pad.Button(SDL_CONTROLLER_BUTTON_START, false);
-            bPaused = true;
-            lScorePaused = form->State().lScore;
-            clock.start();
-            return true;
-        },
-        [&] { return clock.elapsed() > 400; },
-        [&] {
-            lScoreLater = form->State().lScore;
-            pad.Button(SDL_CONTROLLER_BUTTON_START, true);
-            return true;
-        },
-        [&] { return !form->State().bPaused; },
-        [&] {
-            bResumed = true;
-            pad.Button(SDL_CONTROLLER_BUTTON_START, false);
-            pad.Button(SDL_CONTROLLER_BUTTON_BACK, true);
-            return true;
-        },
+    PauseScenario pause(form,
+                        {[&pad](bool bDown) { pad.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, bDown); },
+                         [&pad](bool bDown) { pad.Button(SDL_CONTROLLER_BUTTON_START, bDown); }});
+    std::vector<std::function<bool()>> steps = pause.Steps();
+    steps.push_back([&] {
+        pad.Button(SDL_CONTROLLER_BUTTON_BACK, true);
+        return true;
     });
+    Script script(std::move(steps));
     // South on the options panel is Enter: Start.
     pad.Button(SDL_CONTROLLER_BUTTON_A, true);
     EXPECT_TRUE(WaitUntilDeleted(form, 20000)) << "steps done: " << script.StepsDone();
     EXPECT_TRUE(script.Finished());
-    EXPECT_TRUE(bPaused);
-    EXPECT_EQ(lScoreLater, lScorePaused) << "nothing moves while paused";
-    EXPECT_TRUE(bResumed);
+    pause.ExpectPausedStillAndResumed();
     CloseAndDelete(form);
 }
 

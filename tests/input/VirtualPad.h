@@ -5,17 +5,20 @@
 
 namespace chomper::testing {
 
-// A pad of SDL's own, plugged in while it lives, with every button and axis of a game controller.
+// A pad of SDL's own, plugged in while it lives, with every button and axis of a game controller,
+// numbered as SDL numbers them. Of the game-controller type SDL maps it by itself; as a joystick of
+// no known type only a mapping makes it a game controller.
 class VirtualPad {
 public:
-    VirtualPad()
+    explicit VirtualPad(SDL_JoystickType type = SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                        const char* name = "Virtual pad")
     {
         SDL_VirtualJoystickDesc desc{};
         desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.type = static_cast<Uint16>(type);
         desc.naxes = SDL_CONTROLLER_AXIS_MAX;
         desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "Virtual pad";
+        desc.name = name;
         const int index = SDL_JoystickAttachVirtualEx(&desc);
         joystick = SDL_JoystickOpen(index);
     }

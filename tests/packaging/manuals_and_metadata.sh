@@ -2,7 +2,7 @@
 # Each program's --help names exactly the options its manual describes, and --version prints the
 # version in the manual's header; the manuals format without warnings; the AppStream metainfo and
 # the desktop entry pass their validators with nothing to say, and every screenshot the metainfo
-# names is one of the README's pictures.
+# names is one of the README's pictures; the metainfo provides every program and declares the pad.
 # Arguments: MANUAL_DIR METAINFO DESKTOP_ENTRY PICTURE_DIR then PROGRAM_PATH... (manual = program's name).
 set -euo pipefail
 manuals="$1" metainfo="$2" desktop="$3" pictures="$4"
@@ -35,6 +35,7 @@ for program in "$@"; do
   [ -n "$version" ] || problem "$name: no version in the header of its manual"
   said="$("$program" --version)" || problem "$name --version failed"
   [ "$said" = "$name $version" ] || problem "$name --version says '$said', its manual '$version'"
+  grep -q "<binary>$name</binary>" "$metainfo" || problem "the metainfo does not provide $name"
   warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null)"
   [ -z "$warnings" ] || problem "$name: its manual formats with warnings: $warnings"
 done
@@ -42,6 +43,7 @@ done
 if ! said="$(appstreamcli validate --no-net --explain "$metainfo" 2>&1)" || grep -qE '^[EW]:' <<<"$said"; then
   problem "appstreamcli: $said"
 fi
+grep -q '<control>gamepad</control>' "$metainfo" || problem "the metainfo declares no game-pad control"
 shots="$(sed -nE 's|.*<image>.*/([^/<]+)</image>.*|\1|p' "$metainfo")"
 [ -n "$shots" ] || problem "the metainfo names no screenshot"
 for shot in $shots; do

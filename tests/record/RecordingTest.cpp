@@ -222,7 +222,7 @@ TEST(Recording, AnAutopilotGameOnTheLargeMazeIsRecordedToItsLastLife)
 {
     TempFolder folder;
     Script script;
-    script.setup.lSeed = 3;
+    script.setup.lSeed = 4;  // a game the autopilot loses
     script.setup.bAutopilot = true;
     script.bLargeMaze = true;
     const RecordedGame recorded = RecordGame(folder.path, script);
@@ -230,7 +230,7 @@ TEST(Recording, AnAutopilotGameOnTheLargeMazeIsRecordedToItsLastLife)
     ASSERT_EQ(recording.problem, ReadProblem::None) << recording.message;
     ASSERT_TRUE(recording.end);
     EXPECT_EQ(recording.end->result, ResultOf(recorded.end));
-    EXPECT_NE(recording.end->result, "quit");
+    EXPECT_EQ(recording.end->result, "lost");
     EXPECT_TRUE(recording.start->bLargeMaze);
     const replay::RecordingVerdict verdict = Play(recording);
     EXPECT_EQ(verdict.exitCode, 0) << verdict.message;

@@ -12,10 +12,12 @@ namespace chomper::test {
 namespace {
 
 // An autopilot game of the large maze that this seed wins.
-constexpr uint32_t kWinningSeed = 12;
+constexpr uint32_t kWinningSeed = 1;
 
 struct GameOptions {
-    uint32_t lSeed = 3;
+    // An autopilot game of the small maze that this seed loses, its first life lost before any
+    // extra life is won.
+    uint32_t lSeed = 15;
     bool bAutopilot = true;
     bool bSoundOn = false;
     bool bLargeMaze = false;

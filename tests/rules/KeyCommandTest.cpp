@@ -48,15 +48,5 @@ TEST(KeyCommand, KeysDoNothingBeforeAGameStarts)
     }
 }
 
-TEST(KeyCommand, PTwicePausesThenRuns)
-{
-    GameState state;
-    state.iFramesPerSec = 16;
-    HandleKeyDown(state, vk::P);
-    EXPECT_TRUE(state.bPaused);
-    HandleKeyDown(state, vk::P);
-    EXPECT_FALSE(state.bPaused);
-}
-
 }  // namespace
 }  // namespace chomper

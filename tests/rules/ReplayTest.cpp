@@ -18,9 +18,8 @@ namespace {
 
 TEST(ReplayOptions, ReadsEveryOptionAndNamesWhatIsWrong)
 {
-    std::string error;
-    const auto options = ParseReplayOptions({"--seed",
-                                             "4294967295",
+    cli::CommandLineError error;
+    const auto options = ParseReplayOptions({"--seed=4294967295",
                                              "--sound",
                                              "on",
                                              "--maze",
@@ -33,7 +32,7 @@ TEST(ReplayOptions, ReadsEveryOptionAndNamesWhatIsWrong)
                                              "--until-ms",
                                              "5"},
                                             error);
-    ASSERT_TRUE(options) << error;
+    ASSERT_TRUE(options) << error.problem;
     EXPECT_EQ(options->lSeed, 4294967295u);
     EXPECT_TRUE(options->bSoundOn);
     EXPECT_TRUE(options->bLargeMaze);
@@ -55,9 +54,12 @@ TEST(ReplayOptions, ReadsEveryOptionAndNamesWhatIsWrong)
         std::vector<std::string> args;
         const char* error;
     } bad[] = {
-        {{"--fast"}, "unknown option --fast"},
-        {{"3"}, "unknown option 3"},
-        {{"--seed"}, "missing value for --seed"},
+        {{"--fast"}, "unknown option '--fast'"},
+        {{"3"}, "unexpected argument '3'"},
+        {{"--seed"}, "option '--seed' needs a value"},
+        {{"--autopilot=yes"}, "option '--autopilot' takes no value"},
+        {{"--recording", "a.chrec", "--seed=2"},
+         "--recording plays a recorded game as it was: --seed cannot go with it"},
         {{"--seed", "4294967296"}, "--seed wants an unsigned 32-bit integer, not \"4294967296\""},
         {{"--start-tick", "-1"}, "--start-tick wants an unsigned 32-bit integer, not \"-1\""},
         {{"--until-ms", "12x"}, "--until-ms wants an unsigned 32-bit integer, not \"12x\""},
@@ -66,9 +68,9 @@ TEST(ReplayOptions, ReadsEveryOptionAndNamesWhatIsWrong)
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.error);
-        std::string message;
+        cli::CommandLineError message;
         EXPECT_FALSE(ParseReplayOptions(c.args, message));
-        EXPECT_EQ(message, c.error);
+        EXPECT_EQ(message.problem, c.error);
     }
 }
 
@@ -270,7 +272,7 @@ TEST(ReplayBinary, PlaysAWholeAutopilotGameToItsEnd)
     EXPECT_EQ(last.find("\"result\":\"quit\""), std::string::npos) << last;
 }
 
-TEST(ReplayBinary, BadOptionsAndFilesGiveOneLineAndExitCodeTwo)
+TEST(ReplayBinary, BadOptionsAndFilesAreNamedAndGiveExitCodeTwo)
 {
     const std::filesystem::path script =
         std::filesystem::temp_directory_path() / ("chomper-replay-keys-" + std::to_string(getpid()) + ".txt");
@@ -279,11 +281,11 @@ TEST(ReplayBinary, BadOptionsAndFilesGiveOneLineAndExitCodeTwo)
         std::string args;
         std::string error;
     } cases[] = {
-        {"--bogus", "chomper-replay: unknown option --bogus\n"},
-        {"--seed", "chomper-replay: missing value for --seed\n"},
+        {"--bogus", "chomper-replay: unknown option '--bogus'\nTry 'chomper-replay --help'.\n"},
+        {"--seed", "chomper-replay: option '--seed' needs a value\nTry 'chomper-replay --help'.\n"},
         {"--keys /no/such/file", "chomper-replay: cannot read the key file /no/such/file\n"},
         {"--keys /", "chomper-replay: cannot read the key file /\n"},
-        {"--keys ''", "chomper-replay: cannot read the key file \n"},
+        {"--keys ''", "chomper-replay: option '--keys' needs a value\nTry 'chomper-replay --help'.\n"},
         {"--keys " + script.string(),
          "chomper-replay: " + script.string()
              + ":2: unknown key Jump (Up Down Left Right Escape P Pause F1 F3)\n"},

@@ -51,6 +51,17 @@ void RunWhatIsPending(EventPump& pump)
         pump.RunPending();
 }
 
+TEST(EventPump, RunPendingRunsEveryPendingEventAndReturns)
+{
+    EventPump pump;
+    int runs = 0;
+    QTimer::singleShot(0, qApp, [&] { ++runs; });
+    QMetaObject::invokeMethod(
+        qApp, [&] { ++runs; }, Qt::QueuedConnection);
+    pump.RunPending();
+    EXPECT_EQ(runs, 2);
+}
+
 TEST(EventPump, WaitsUntilTheMomentWithoutSpinningAndNotAtAllForOneThatHasPassed)
 {
     EventPump pump;

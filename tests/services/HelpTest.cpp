@@ -21,16 +21,16 @@ TEST(Help, GreetsExplainsAndListsTheKeysInAlignedColumns)
         ASSERT_NE(box, nullptr);
         bSeen = true;
         EXPECT_EQ(box->windowTitle(), "Chomper-Valdoro");
-        EXPECT_FALSE(box->hasWarningIcon());
-        EXPECT_EQ(box->okButton()->text(), "OK");
-        EXPECT_TRUE(box->text().endsWith("\r\n\r\n"));
-        lines = box->text().split("\r\n");
+        EXPECT_FALSE(box->HasWarningIcon());
+        EXPECT_EQ(box->OkButton()->text(), "OK");
+        EXPECT_TRUE(box->Text().endsWith("\r\n\r\n"));
+        lines = box->Text().split("\r\n");
         for (int i = 11; i < 16 && i < lines.size(); ++i) {
-            actionColumn.push_back(box->textView()->characterX(i, 2));
+            actionColumn.push_back(box->TextView()->CharacterX(i, 2));
             const int key = static_cast<int>(lines[i].lastIndexOf('\t')) + 1;
-            keyColumn.push_back(box->textView()->characterX(i, key));
+            keyColumn.push_back(box->TextView()->CharacterX(i, key));
         }
-        box->okButton()->click();
+        box->OkButton()->click();
     });
     ShowHelp(nullptr);
     ASSERT_TRUE(bSeen);

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < count; ++i) {
         const chomper::StoreOutcome outcome =
             chomper::StoreHighScore(first + i, QString::fromLocal8Bit(argv[3]) + QString::number(i));
-        if (!outcome.ok()) {
+        if (!outcome.Ok()) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(outcome.sFile), qPrintable(outcome.sProblem));
             ++failures;
         }

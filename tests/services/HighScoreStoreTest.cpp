@@ -34,7 +34,7 @@ using testing::TemporarySettings;
 const QByteArray kTable =
     "[Top%20Names]\nName%201=Ann\nName%202=Bob\n[Top%20Scores]\nScore%201=900\nScore%202=800\n";
 
-QString StoreFile(const TemporarySettings& store) { return store.fileOf("Chomper-Valdoro"); }
+QString StoreFile(const TemporarySettings& store) { return store.FileOf("Chomper-Valdoro"); }
 
 void Write(const QString& path, const QByteArray& bytes)
 {
@@ -140,8 +140,8 @@ TEST(HighScoreStore, FaultsAreToldWithTheirPlaceAndNoEntryIsLost)
          "It is not a regular file."},
         {"a link to a device node",
          [](const TemporarySettings& s) {
-             return QFile::remove(StoreFile(s)) && MakeDevice(s.path() + "/device")
-                    && QFile::link(s.path() + "/device", StoreFile(s));
+             return QFile::remove(StoreFile(s)) && MakeDevice(s.Path() + "/device")
+                    && QFile::link(s.Path() + "/device", StoreFile(s));
          },
          Outcome::NotUsable,
          "It is not a regular file."},
@@ -260,11 +260,11 @@ TEST(HighScoreStore, ALockHeldByALiveGameIsWaitedForAboutASecondThenTheSaveIsTol
     clock.start();
     const StoreOutcome outcome = StoreHighScore(850, "Cy");
     EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_FALSE(outcome.ok());
+    EXPECT_FALSE(outcome.Ok());
     EXPECT_TRUE(outcome.sProblem.contains("another game")) << outcome.sProblem.toStdString();
     EXPECT_EQ(Bytes(StoreFile(store)), kTable);
     held.unlock();
-    EXPECT_TRUE(StoreHighScore(850, "Cy").ok());
+    EXPECT_TRUE(StoreHighScore(850, "Cy").Ok());
     EXPECT_EQ(Ranks(StoreFile(store)), (QStringList{"900 Ann", "850 Cy", "800 Bob"}));
 }
 
@@ -275,7 +275,7 @@ TEST(HighScoreStore, TwoGamesWithTheirNameBoxesOpenBothKeepTheirEntries)
     bool bOtherStored = false;
     testing::WhenModalShows([&](QWidget*) {
         // While this game's name box is open, another game ends and stores its score.
-        bOtherStored = StoreHighScore(700, "Di").ok();
+        bOtherStored = StoreHighScore(700, "Di").Ok();
     });
     RunAnswering([] { CheckHighScore(nullptr, 850); }, "Cy");
     EXPECT_TRUE(bOtherStored);
@@ -286,7 +286,7 @@ TEST(HighScoreStore, TwoProcessesSavingAtOnceKeepEveryEntry)
 {
     TemporarySettings store;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", store.path());
+    environment.insert("XDG_CONFIG_HOME", store.Path());
     QProcess first, second;
     for (QProcess* process : {&first, &second}) {
         process->setProcessEnvironment(environment);
@@ -324,8 +324,8 @@ TEST(HighScoreStore, ALongNameIsCutShortInTheBoxThatStillFitsTheScreenAndKeptWho
         auto* box = qobject_cast<MessageBoxDialog*>(modal);
         ASSERT_NE(box, nullptr);
         boxWidth = box->frameGeometry().width();
-        shown = box->text().section("\r\n", 0, 0);
-        box->okButton()->click();
+        shown = box->Text().section("\r\n", 0, 0);
+        box->OkButton()->click();
     });
     ShowHighScores(nullptr);
     EXPECT_EQ(shown, "1.\t\t900\t\t" + QString(kMaxNameLength - 1, 'W') + QChar(0x2026));

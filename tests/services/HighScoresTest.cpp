@@ -25,7 +25,7 @@ using testing::TemporarySettings;
 // Ranks 1 up, as the program stores them.
 void Seed(const TemporarySettings& store, const std::vector<Entry>& entries)
 {
-    QSettings file(store.fileOf("Chomper-Valdoro"), QSettings::IniFormat);
+    QSettings file(store.FileOf("Chomper-Valdoro"), QSettings::IniFormat);
     for (size_t i = 0; i < entries.size(); ++i) {
         file.setValue(QString("Top Scores/Score %1").arg(i + 1), entries[i].first);
         file.setValue(QString("Top Names/Name %1").arg(i + 1), entries[i].second);
@@ -34,7 +34,7 @@ void Seed(const TemporarySettings& store, const std::vector<Entry>& entries)
 
 std::vector<Entry> Stored(const TemporarySettings& store)
 {
-    QSettings file(store.fileOf("Chomper-Valdoro"), QSettings::IniFormat);
+    QSettings file(store.FileOf("Chomper-Valdoro"), QSettings::IniFormat);
     std::vector<Entry> entries;
     for (int i = 1; i <= 10; ++i)
         entries.emplace_back(file.value(QString("Top Scores/Score %1").arg(i), "absent").toString(),
@@ -53,7 +53,7 @@ TEST(HighScores, AnEmptyStoreHasNoHighScores)
     EXPECT_FALSE(seen[0].bWarningIcon);
 }
 
-TEST(HighScores, LoadReadsWholeNumbersAndCountsAnythingElseAsZero)
+TEST(HighScores, TheTableReadsWholeNumbersAndCountsAnythingElseAsZero)
 {
     TemporarySettings store;
     Seed(store,
@@ -63,14 +63,12 @@ TEST(HighScores, LoadReadsWholeNumbersAndCountsAnythingElseAsZero)
           {"6.5", "Di"},
           {"99999999999", "Ed"},
           {"", "Flo"}});
-    ScoreTable lScores{};
-    NameTable sNames;
-    LoadHighScores(lScores, sNames);
-    const ScoreTable expectScores{0, 900, 800, 0, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_EQ(lScores, expectScores);
-    EXPECT_EQ(sNames[1], "Ann");
-    EXPECT_EQ(sNames[6], "Flo");
-    EXPECT_EQ(sNames[7], "");
+    const auto seen = RunAnswering([] { ShowHighScores(nullptr); }, std::nullopt);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text,
+              "1.\t\t900\t\tAnn\r\n2.\t\t800\t\tBob\r\n3.\t\t0\t\tCy\r\n4.\t\t0\t\tDi\r\n"
+              "5.\t\t0\t\tEd\r\n6.\t\t0\t\tFlo\r\n7.\t\t0\t\t\r\n8.\t\t0\t\t\r\n9.\t\t0\t\t\r\n"
+              "10.\t\t0\t\t\r\n");
 }
 
 TEST(HighScores, TheTableListsTenRanksInColumns)
@@ -84,16 +82,16 @@ TEST(HighScores, TheTableListsTenRanksInColumns)
         auto* box = qobject_cast<MessageBoxDialog*>(modal);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->windowTitle(), "Top 10 Scores");
-        EXPECT_FALSE(box->hasWarningIcon());
-        const QStringList all = box->text().split("\r\n");
+        EXPECT_FALSE(box->HasWarningIcon());
+        const QStringList all = box->Text().split("\r\n");
         for (int i = 0; i < all.size(); ++i) {
             lines.push_back(all[i]);
             const qsizetype score = all[i].indexOf("\t\t") + 2;
             const qsizetype name = all[i].lastIndexOf("\t\t") + 2;
-            scoreColumn.push_back(box->textView()->characterX(i, static_cast<int>(score)));
-            nameColumn.push_back(box->textView()->characterX(i, static_cast<int>(name)));
+            scoreColumn.push_back(box->TextView()->CharacterX(i, static_cast<int>(score)));
+            nameColumn.push_back(box->TextView()->CharacterX(i, static_cast<int>(name)));
         }
-        box->okButton()->click();
+        box->OkButton()->click();
     });
     ShowHighScores(nullptr);
 

@@ -1,5 +1,6 @@
 #include "services/Sound.h"
 
+#include "services/AudioOutput.h"
 #include "tests/services/WaveFixtures.h"
 
 #include <chrono>
@@ -36,8 +37,8 @@ TEST(Sound, WaitingLastsAboutTheSoundAndBackgroundReturnsAtOnce)
         const char* what;
         std::string path;
     } cases[] = {
-        {"22050 Hz, the device's rate", folder.write("a.wav", ToneWave(0.3, 22050))},
-        {"44100 Hz, converted", folder.write("b.wav", ToneWave(0.3, 44100))},
+        {"22050 Hz, the device's rate", folder.Write("a.wav", ToneWave(0.3, 22050))},
+        {"44100 Hz, converted", folder.Write("b.wav", ToneWave(0.3, 44100))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -45,26 +46,26 @@ TEST(Sound, WaitingLastsAboutTheSoundAndBackgroundReturnsAtOnce)
         EXPECT_EQ(waited.result, 1);
         EXPECT_GT(waited.seconds, 0.25);
         EXPECT_LT(waited.seconds, 1.0);
-        EXPECT_FALSE(SoundPlaying());
+        EXPECT_FALSE(AudioOutput::Instance().Playing());
 
         const Timed background = TimedPlay(c.path, false);
         EXPECT_EQ(background.result, 1);
         EXPECT_LT(background.seconds, 0.1);
-        EXPECT_TRUE(SoundPlaying());
+        EXPECT_TRUE(AudioOutput::Instance().Playing());
     }
 }
 
 TEST(Sound, ANewSoundStopsTheOnePlaying)
 {
     SoundFolder folder;
-    const std::string longSound = folder.write("long.wav", ToneWave(3.0, 22050));
-    const std::string shortSound = folder.write("short.wav", ToneWave(0.3, 22050));
+    const std::string longSound = folder.Write("long.wav", ToneWave(3.0, 22050));
+    const std::string shortSound = folder.Write("short.wav", ToneWave(0.3, 22050));
     ASSERT_EQ(PlaySoundFile(longSound, false), 1);
-    ASSERT_TRUE(SoundPlaying());
+    ASSERT_TRUE(AudioOutput::Instance().Playing());
     const Timed waited = TimedPlay(shortSound, true);
     EXPECT_EQ(waited.result, 1);
     EXPECT_LT(waited.seconds, 1.0);
-    EXPECT_FALSE(SoundPlaying());
+    EXPECT_FALSE(AudioOutput::Instance().Playing());
 }
 
 TEST(Sound, FilesThatCannotBePlayedGiveSilenceOrTheDefaultBeep)
@@ -78,25 +79,25 @@ TEST(Sound, FilesThatCannotBePlayedGiveSilenceOrTheDefaultBeep)
         const char* what;
         std::string path;
     } cases[] = {
-        {"empty", folder.write("empty.dat", {})},
-        {"truncated header", folder.write("header.dat", {good.begin(), good.begin() + 30})},
-        {"truncated data", folder.write("data.dat", {good.begin(), good.begin() + 44 + 1000})},
-        {"not a wave file", folder.write("text.dat", text)},
-        {"a format SDL cannot decode", folder.write("mp3.dat", unknownFormat)},
+        {"empty", folder.Write("empty.dat", {})},
+        {"truncated header", folder.Write("header.dat", {good.begin(), good.begin() + 30})},
+        {"truncated data", folder.Write("data.dat", {good.begin(), good.begin() + 44 + 1000})},
+        {"not a wave file", folder.Write("text.dat", text)},
+        {"a format SDL cannot decode", folder.Write("mp3.dat", unknownFormat)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Timed waited = TimedPlay(c.path, true);
         EXPECT_EQ(waited.result, 0);
         EXPECT_LT(waited.seconds, 0.1);
-        EXPECT_FALSE(SoundPlaying());
+        EXPECT_FALSE(AudioOutput::Instance().Playing());
 
         const Timed background = TimedPlay(c.path, false);
         EXPECT_EQ(background.result, 1) << "the default beep";
         EXPECT_LT(background.seconds, 0.1);
-        EXPECT_TRUE(SoundPlaying());
+        EXPECT_TRUE(AudioOutput::Instance().Playing());
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        EXPECT_FALSE(SoundPlaying()) << "the beep is short";
+        EXPECT_FALSE(AudioOutput::Instance().Playing()) << "the beep is short";
     }
 }
 
@@ -154,12 +155,12 @@ TEST(Sound, OnlyFilesOfASaneFormatArePlayed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string path =
-            folder.write("case.wav", PcmWave(c.channels, c.rate, c.bits, c.dataBytes, c.presentBytes));
+            folder.Write("case.wav", PcmWave(c.channels, c.rate, c.bits, c.dataBytes, c.presentBytes));
         const Timed waited = TimedPlay(path, true);
         EXPECT_EQ(waited.result, c.played ? 1 : 0);
         EXPECT_LT(waited.seconds, c.seconds + 0.2);
         EXPECT_GT(waited.seconds, c.seconds - 0.05);
-        EXPECT_FALSE(SoundPlaying());
+        EXPECT_FALSE(AudioOutput::Instance().Playing());
         const Timed background = TimedPlay(path, false);
         EXPECT_EQ(background.result, 1) << "the file or the default beep";
         EXPECT_LT(background.seconds, 0.1);
@@ -169,15 +170,15 @@ TEST(Sound, OnlyFilesOfASaneFormatArePlayed)
 TEST(Sound, AMissingFileIsSilentAndLeavesThePlayingSoundAlone)
 {
     SoundFolder folder;
-    ASSERT_EQ(PlaySoundFile(folder.write("long.wav", ToneWave(2.0, 22050)), false), 1);
+    ASSERT_EQ(PlaySoundFile(folder.Write("long.wav", ToneWave(2.0, 22050)), false), 1);
     for (const bool bWait : {true, false}) {
         SCOPED_TRACE(bWait);
-        const Timed missing = TimedPlay(folder.path("Data9.dat"), bWait);
+        const Timed missing = TimedPlay(folder.Path("Data9.dat"), bWait);
         EXPECT_EQ(missing.result, 0);
         EXPECT_LT(missing.seconds, 0.1);
-        EXPECT_TRUE(SoundPlaying());
+        EXPECT_TRUE(AudioOutput::Instance().Playing());
     }
-    EXPECT_EQ(PlaySoundFile(folder.path(""), true), 0) << "a folder is not a sound file";
+    EXPECT_EQ(PlaySoundFile(folder.Path(""), true), 0) << "a folder is not a sound file";
     EXPECT_EQ(PlaySoundFile("", false), 0);
 }
 

@@ -1,6 +1,7 @@
 // With no audio device to open, every sound is silent and nothing waits.
 #include "services/Sound.h"
 
+#include "services/AudioOutput.h"
 #include "tests/services/WaveFixtures.h"
 
 #include <chrono>
@@ -13,15 +14,15 @@ namespace {
 TEST(SoundWithoutDevice, IsSilentAndReturnsAtOnce)
 {
     testing::SoundFolder folder;
-    const std::string good = folder.write("a.wav", testing::ToneWave(0.5, 22050));
-    const std::string broken = folder.write("b.dat", {'x'});
+    const std::string good = folder.Write("a.wav", testing::ToneWave(0.5, 22050));
+    const std::string broken = folder.Write("b.dat", {'x'});
     for (const auto& path : {good, broken}) {
         for (const bool bWait : {true, false}) {
             SCOPED_TRACE(path + (bWait ? " waiting" : " in the background"));
             const auto start = std::chrono::steady_clock::now();
             EXPECT_EQ(PlaySoundFile(path, bWait), 0);
             EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.2);
-            EXPECT_FALSE(SoundPlaying());
+            EXPECT_FALSE(AudioOutput::Instance().Playing());
         }
     }
 }

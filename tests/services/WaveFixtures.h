@@ -57,14 +57,14 @@ inline std::vector<uint8_t> PcmWave(int channels, int sampleRate, int bits, uint
 
 class SoundFolder {
 public:
-    std::string write(const char* name, const std::vector<uint8_t>& bytes) const
+    std::string Write(const char* name, const std::vector<uint8_t>& bytes) const
     {
         QFile file(folder.filePath(name));
         if (file.open(QIODevice::WriteOnly))
             file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
         return QFile::encodeName(file.fileName()).toStdString();
     }
-    std::string path(const char* name) const
+    std::string Path(const char* name) const
     {
         return QFile::encodeName(folder.filePath(name)).toStdString();
     }

@@ -23,9 +23,10 @@ const char* ModeFlag(RenderMode mode)
 
 std::string RenderHelpText()
 {
-    return std::string(kRenderUsage)
-           + "\n"
-             "Writes the game's pictures as PNG files.\n"
+    return cli::UsageLine("chomper-render")
+           + "Writes the game's pictures as PNG files: one of --pictures, --sheets, --scene or --icons,\n"
+             "and the options that go with it. A value follows its option or is joined to it by '='\n"
+             "(--level 2, --level=2).\n"
              "\n"
              "  --pictures DIR              every picture as loaded into DIR and DIR/frmTutor\n"
              "  --sheets DIR                the sprite sheets and the five wall tiles into DIR\n"
@@ -34,32 +35,39 @@ std::string RenderHelpText()
              "  --graphics normal|evil|alt  the sprite set of --sheets and --scene (default alt)\n"
              "  --maze small|large          the maze of --scene (default small)\n"
              "  --level 1-5                 the level of --scene (default 1)\n"
-             "  --help                      show this help and exit\n"
+             "  -h, --help                  show this help and exit\n"
              "  --version                   show the version and exit\n";
 }
 
 std::string RenderVersionText() { return "chomper-render " CHOMPER_VERSION "\n"; }
 
-std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args, std::string& error)
+std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args,
+                                                cli::CommandLineError& error)
 {
     const auto fail = [&](std::string problem) {
-        error = std::move(problem);
+        error = {std::move(problem)};
         return std::nullopt;
     };
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "--version")) {
+    static const std::vector<cli::OptionSpec> kKnown{{"--pictures", true},
+                                                     {"--sheets", true},
+                                                     {"--scene", true},
+                                                     {"--icons", true},
+                                                     {"--graphics", true},
+                                                     {"--maze", true},
+                                                     {"--level", true}};
+    const auto line = cli::ReadCommandLine(args, kKnown, error);
+    if (!line)
+        return std::nullopt;
+    if (line->bShowHelp || line->bShowVersion) {
         RenderOptions options;
-        options.bShowHelp = args[0] == "--help";
-        options.bShowVersion = !options.bShowHelp;
+        options.bShowHelp = line->bShowHelp;
+        options.bShowVersion = line->bShowVersion;
         return options;
     }
     std::map<std::string, std::string> given;
-    for (std::size_t i = 0; i < args.size(); i += 2) {
-        if (i + 1 >= args.size() || args[i + 1].empty()) {
-            return fail("missing value for " + args[i]);
-        }
-        if (!given.emplace(args[i], args[i + 1]).second) {
-            return fail(args[i] + " is given twice");
-        }
+    for (const cli::GivenOption& option : line->options) {
+        if (!given.emplace(option.name, option.value).second)
+            return fail(option.name + " is given twice");
     }
     static const std::map<std::string, RenderMode> kModes{{"--pictures", RenderMode::Pictures},
                                                           {"--sheets", RenderMode::Sheets},
@@ -87,14 +95,6 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
         given.erase(it);
         return value;
     };
-    const auto isModeOption = [](const std::string& flag) {
-        return flag == "--graphics" || flag == "--maze" || flag == "--level";
-    };
-    for (const auto& [flag, value] : given) {
-        if (!isModeOption(flag)) {
-            return fail("unknown option " + flag);
-        }
-    }
     if (modes == 0) {
         return fail("nothing to do: --pictures, --sheets, --scene or --icons is needed");
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/CommandLine.h"
+
 namespace chomper {
 
 enum class RenderMode { Pictures, Sheets, Scene, Icons };
@@ -21,16 +23,13 @@ struct RenderOptions {
     bool bShowVersion = false;
 };
 
-inline constexpr const char* kRenderUsage =
-    "usage: chomper-render --pictures DIR | --sheets DIR [--graphics normal|evil|alt] | "
-    "--scene FILE [--maze small|large] [--level 1-5] [--graphics normal|evil|alt] | --icons DIR";
-
 // What --help and --version print.
 std::string RenderHelpText();
 std::string RenderVersionText();
 
 // Nothing, with error saying what is wrong, when the arguments (without the program's name) are
 // not a valid command line.
-std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args, std::string& error);
+std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args,
+                                                cli::CommandLineError& error);
 
 }  // namespace chomper

@@ -131,11 +131,11 @@ bool WriteIcons(const std::filesystem::path& dir)
 int main(int argc, char** argv)
 {
     using namespace chomper;
-    std::string error;
+    cli::CommandLineError error;
     const std::optional<RenderOptions> options =
         ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "chomper-render: %s\n%s\n", error.c_str(), kRenderUsage);
+        std::fputs(cli::ErrorText("chomper-render", error).c_str(), stderr);
         return 2;
     }
     if (options->bShowHelp || options->bShowVersion) {

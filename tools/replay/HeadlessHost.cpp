@@ -8,15 +8,6 @@
 
 namespace chomper::replay {
 
-namespace {
-
-bool IsArrow(int16_t vkCode)
-{
-    return vkCode == vk::Up || vkCode == vk::Down || vkCode == vk::Left || vkCode == vk::Right;
-}
-
-}  // namespace
-
 HeadlessHost::HeadlessHost(TraceWriter& traceWriter, HeadlessSetup hostSetup)
     : trace(traceWriter), setup(std::move(hostSetup)), random(setup.lSeed)
 {}
@@ -28,7 +19,7 @@ uint32_t HeadlessHost::TickCount() { return setup.lStartTick + static_cast<uint3
 bool HeadlessHost::IsKeyHeld(int16_t vkCode)
 {
     bool down = false;
-    if (setup.bAutopilot && IsArrow(vkCode)) {
+    if (setup.bAutopilot && IsArrowKey(vkCode)) {
         assert(game != nullptr);
         down = autopilot.HoldsArrow(*game, vkCode);
     } else {

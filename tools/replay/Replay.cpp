@@ -10,9 +10,7 @@ std::vector<ScriptedKey> KeysToDeliver(const ReplayOptions& options, const std::
 {
     std::vector<ScriptedKey> keys;
     for (const ScriptedKey& key : script) {
-        const bool arrow = key.vkCode == vk::Up || key.vkCode == vk::Down || key.vkCode == vk::Left
-                           || key.vkCode == vk::Right;
-        if (key.lMs <= options.lUntilMs && !(arrow && options.bAutopilot)) {
+        if (key.lMs <= options.lUntilMs && !(IsArrowKey(key.vkCode) && options.bAutopilot)) {
             keys.push_back(key);
         }
     }

@@ -18,46 +18,35 @@ std::optional<uint32_t> Unsigned32(const std::string& text)
 
 }  // namespace
 
-std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& args, std::string& error)
+std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& args,
+                                                cli::CommandLineError& error)
 {
+    static const std::vector<cli::OptionSpec> kKnown{{"--seed", true},
+                                                     {"--sound", true},
+                                                     {"--maze", true},
+                                                     {"--keys", true},
+                                                     {"--autopilot", false},
+                                                     {"--start-tick", true},
+                                                     {"--until-ms", true},
+                                                     {"--recording", true}};
+    const auto line = cli::ReadCommandLine(args, kKnown, error);
+    if (!line)
+        return std::nullopt;
     ReplayOptions options;
+    options.bShowHelp = line->bShowHelp;
+    options.bShowVersion = line->bShowVersion;
     std::string otherOption;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (option != "--recording" && option != "--help" && option != "--version") {
+    for (const cli::GivenOption& given : line->options) {
+        const std::string& option = given.name;
+        const std::string& value = given.value;
+        if (option != "--recording")
             otherOption = option;
-        }
-        if (option == "--autopilot") {
-            options.bAutopilot = true;
-            continue;
-        }
-        if (option == "--help") {
-            options.bShowHelp = true;
-            continue;
-        }
-        if (option == "--version") {
-            options.bShowVersion = true;
-            continue;
-        }
-        const bool takesValue = option == "--seed" || option == "--sound" || option == "--maze"
-                                || option == "--keys" || option == "--start-tick" || option == "--until-ms"
-                                || option == "--recording";
-        if (!takesValue) {
-            error = "unknown option " + option;
-            return std::nullopt;
-        }
-        if (i + 1 == args.size()) {
-            error = "missing value for " + option;
-            return std::nullopt;
-        }
-        const std::string& value = args[++i];
         const auto number = [&](uint32_t& field) {
             const auto parsed = Unsigned32(value);
-            if (parsed) {
+            if (parsed)
                 field = *parsed;
-            } else {
-                error = option + " wants an unsigned 32-bit integer, not \"" + value + "\"";
-            }
+            else
+                error = {option + " wants an unsigned 32-bit integer, not \"" + value + "\""};
             return parsed.has_value();
         };
         const auto choice = [&](bool& field, const char* yes, const char* no) {
@@ -65,31 +54,31 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
                 field = value == yes;
                 return true;
             }
-            error = option + " wants " + yes + " or " + no + ", not \"" + value + "\"";
+            error = {option + " wants " + yes + " or " + no + ", not \"" + value + "\""};
             return false;
         };
         bool ok = true;
-        if (option == "--seed") {
+        if (option == "--autopilot")
+            options.bAutopilot = true;
+        else if (option == "--seed")
             ok = number(options.lSeed);
-        } else if (option == "--start-tick") {
+        else if (option == "--start-tick")
             ok = number(options.lStartTick);
-        } else if (option == "--until-ms") {
+        else if (option == "--until-ms")
             ok = number(options.lUntilMs);
-        } else if (option == "--sound") {
+        else if (option == "--sound")
             ok = choice(options.bSoundOn, "on", "off");
-        } else if (option == "--maze") {
+        else if (option == "--maze")
             ok = choice(options.bLargeMaze, "large", "small");
-        } else if (option == "--recording") {
+        else if (option == "--recording")
             options.sRecordingFile = value;
-        } else {
+        else
             options.sKeysFile = value;
-        }
-        if (!ok) {
+        if (!ok)
             return std::nullopt;
-        }
     }
     if (options.sRecordingFile && !otherOption.empty()) {
-        error = "--recording plays a recorded game as it was: " + otherOption + " cannot go with it";
+        error = {"--recording plays a recorded game as it was: " + otherOption + " cannot go with it"};
         return std::nullopt;
     }
     return options;
@@ -97,21 +86,22 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
 
 std::string ReplayHelpText()
 {
-    return "Usage: chomper-replay [OPTION]...\n"
-           "Plays one whole game of the rules headless and deterministic, and prints every step\n"
-           "as one JSON object a line on standard output.\n"
-           "\n"
-           "  --seed N            seed of the random source, an unsigned 32-bit integer (default 1)\n"
-           "  --sound on|off      the game's sound setting (default off)\n"
-           "  --maze small|large  the maze size (default small)\n"
-           "  --keys FILE         press and release keys as the key script FILE says\n"
-           "  --autopilot         let the host steer the hero; arrows of the key script are ignored\n"
-           "  --start-tick T      the tick count when the game starts (default 0)\n"
-           "  --until-ms M        press Escape at simulated time M ms (default 3600000)\n"
-           "  --recording FILE    play the game recorded in FILE instead (no other option goes\n"
-           "                      with it); exit 3 at the first frame that differs from it\n"
-           "  --help              show this help and exit\n"
-           "  --version           show the version and exit\n";
+    return cli::UsageLine("chomper-replay")
+           + "Plays one whole game of the rules headless and deterministic, and prints every step\n"
+             "as one JSON object a line on standard output. A value follows its option or is joined\n"
+             "to it by '=' (--seed 5, --seed=5).\n"
+             "\n"
+             "  --seed N            seed of the random source, an unsigned 32-bit integer (default 1)\n"
+             "  --sound on|off      the game's sound setting (default off)\n"
+             "  --maze small|large  the maze size (default small)\n"
+             "  --keys FILE         press and release keys as the key script FILE says\n"
+             "  --autopilot         let the host steer the hero; arrows of the key script are ignored\n"
+             "  --start-tick T      the tick count when the game starts (default 0)\n"
+             "  --until-ms M        press Escape at simulated time M ms (default 3600000)\n"
+             "  --recording FILE    play the game recorded in FILE instead (no other option goes\n"
+             "                      with it); exit 3 at the first frame that differs from it\n"
+             "  -h, --help          show this help and exit\n"
+             "  --version           show the version and exit\n";
 }
 
 std::string ReplayVersionText() { return "chomper-replay " CHOMPER_VERSION "\n"; }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/CommandLine.h"
+
 namespace chomper::replay {
 
 struct ReplayOptions {
@@ -23,7 +25,8 @@ struct ReplayOptions {
 };
 
 // args without the program name. On a bad command line: nothing, and error names the problem.
-std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& args, std::string& error);
+std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& args,
+                                                cli::CommandLineError& error);
 
 // What --help and --version print.
 std::string ReplayHelpText();

@@ -12,10 +12,10 @@ int main(int argc, char** argv)
 {
     using namespace chomper::replay;
     const std::vector<std::string> args(argv + 1, argv + argc);
-    std::string error;
-    const auto options = ParseReplayOptions(args, error);
+    chomper::cli::CommandLineError optionError;
+    const auto options = ParseReplayOptions(args, optionError);
     if (!options) {
-        std::cerr << "chomper-replay: " << error << '\n';
+        std::cerr << chomper::cli::ErrorText("chomper-replay", optionError);
         return 2;
     }
     if (options->bShowHelp || options->bShowVersion) {
@@ -51,6 +51,7 @@ int main(int argc, char** argv)
             std::cerr << "chomper-replay: cannot read the key file " << path << '\n';
             return 2;
         }
+        std::string error;
         const auto parsed = ParseKeyScript(file, error);
         if (!parsed) {
             std::cerr << "chomper-replay: " << path << ":" << error << '\n';

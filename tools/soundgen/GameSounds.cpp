@@ -44,8 +44,26 @@ Note Shaped(Note note, double release, double decay)
     return note;
 }
 
+Note Voiced(Note note, Voice voice)
+{
+    note.voice = voice;
+    return note;
+}
+
+// A short burst of noise under a low-pass at cutoffHz: a brush, a crunch.
+Note NoiseBurst(double start, double duration, double cutoffHz, double level)
+{
+    Note burst = Voiced(Glide(start, duration, cutoffHz, cutoffHz), Voice::Noise);
+    burst.level = level;
+    burst.attack = 0.005;
+    burst.release = duration * 0.6;
+    burst.decay = 20.0;
+    return burst;
+}
+
 }  // namespace
 
+// The tune in a plucked voice over a bass, a soft brush of noise on every beat keeping time.
 Track StartJingle()
 {
     constexpr double kStep = 0.12;
@@ -63,20 +81,23 @@ Track StartJingle()
                 Shaped(Pluck(b.step * kStep, std::min(b.steps * kStep, 2.0 - b.step * kStep), b.note, 0.45),
                        0.08,
                        1.0));
+    for (int beat = 0; beat < 14; beat += 2)
+        AddNote(track, NoiseBurst(beat * kStep, 0.05, 9000, beat % 4 == 0 ? 0.5 : 0.3));
     return Finished(track, kEventRmsDbfs);
 }
 
 // Heard three to five times a second for a whole game: short, round and low in the mix, a soft
-// upward "bip" that ends before the next one could start.
+// upward "bip" in a pure tone that ends before the next one could start.
 Track PelletBlip()
 {
-    Note blip = Shaped(Glide(0, 0.06, 523, 784), 0.03, 25.0);
+    Note blip = Voiced(Shaped(Glide(0, 0.06, 523, 784), 0.03, 25.0), Voice::Pure);
     blip.attack = 0.004;
     Track track;
     AddNote(track, blip);
     return Finished(track, kPelletRmsDbfs);
 }
 
+// Three sagging steps and a long fall in a hollow reed voice, and the breath going out of it.
 Track CaughtSound()
 {
     const struct {
@@ -84,41 +105,54 @@ Track CaughtSound()
     } steps[] = {{0.0, 0.3, 620, 560}, {0.33, 0.3, 540, 480}, {0.66, 0.3, 460, 400}};
     Track track;
     for (const auto& s : steps)
-        AddNote(track, Shaped(Glide(s.start, s.duration, s.from, s.to), 0.06, 1.2));
-    Note fall = Shaped(Glide(0.99, 0.8, 390, 130), 0.3, 1.0);
+        AddNote(track, Voiced(Shaped(Glide(s.start, s.duration, s.from, s.to), 0.06, 1.2), Voice::Reed));
+    Note fall = Voiced(Shaped(Glide(0.99, 0.8, 390, 130), 0.3, 1.0), Voice::Reed);
     fall.vibratoHz = 5.5;
     fall.vibratoDepth = 0.02;
     AddNote(track, fall);
+    Note puff = Voiced(Shaped(Glide(1.39, 0.4, 3000, 400), 0.3, 3.0), Voice::Noise);
+    puff.level = 1.0;
+    puff.attack = 0.05;
+    AddNote(track, puff);
     return Finished(track, kEventRmsDbfs);
 }
 
-// A quick warbling rise that fades as it climbs, then two bright notes ringing out.
+// A crunch as the ghost is bitten, a quick bright warbling rise that fades as it climbs, then two
+// bright notes ringing out.
 Track GhostEatenSound()
 {
-    Note sweep = Shaped(Glide(0, 0.28, 330, 1320), 0.06, 4.0);
+    Track track;
+    AddNote(track, NoiseBurst(0, 0.05, 7000, 1.6));
+    Note sweep = Voiced(Shaped(Glide(0.02, 0.26, 330, 1320), 0.06, 4.0), Voice::Brass);
     sweep.attack = 0.008;
     sweep.vibratoHz = 14;
     sweep.vibratoDepth = 0.03;
-    Track track;
     AddNote(track, sweep);
-    AddNote(track, Shaped(Pluck(0.26, 0.16, 88, 0.7), 0.05, 6.0));
-    AddNote(track, Shaped(Pluck(0.36, 0.24, 93, 0.8), 0.14, 6.0));
-    return Finished(track, kEventRmsDbfs);
+    AddNote(track, Voiced(Shaped(Pluck(0.26, 0.16, 88, 0.6), 0.05, 6.0), Voice::Brass));
+    AddNote(track, Voiced(Shaped(Pluck(0.36, 0.24, 93, 0.7), 0.14, 6.0), Voice::Brass));
+    return Finished(track, kBrightEventRmsDbfs);
 }
 
-// The rarest reward: a rising arpeggio to a held chord, a little louder than the other events.
+// The rarest reward, louder than every other sound: a chime trilling fast between two high notes,
+// then ringing out on the upper one with its fifth above.
 Track ExtraLifeFanfare()
 {
+    constexpr double kTrillStep = 0.05;
     Track track;
-    const int rise[] = {79, 84, 88};
-    for (int i = 0; i < 3; ++i)
-        AddNote(track, Pluck(i * 0.1, 0.1, rise[i], 1.0));
-    Note top = Shaped(Pluck(0.3, 0.65, 91, 1.0), 0.2, 1.5);
-    top.vibratoHz = 6.0;
-    top.vibratoDepth = 0.006;
+    for (int i = 0; i < 8; ++i) {
+        Note strike =
+            Voiced(Shaped(Pluck(i * kTrillStep, kTrillStep * 1.6, i % 2 == 0 ? 91 : 96, 1.0), 0.03, 4.0),
+                   Voice::Chime);
+        strike.attack = 0.005;
+        AddNote(track, strike);
+    }
+    Note top = Voiced(Shaped(Pluck(0.4, 0.55, 96, 1.2), 0.25, 2.0), Voice::Chime);
+    top.attack = 0.002;
+    top.vibratoHz = 7.0;
+    top.vibratoDepth = 0.004;
     AddNote(track, top);
-    for (int harmony : {72, 76})
-        AddNote(track, Shaped(Pluck(0.3, 0.65, harmony, 0.5), 0.2, 1.5));
+    AddNote(track, Voiced(Shaped(Pluck(0.4, 0.55, 103, 0.35), 0.25, 3.0), Voice::Chime));
+    AddNote(track, Voiced(Shaped(Pluck(0.4, 0.55, 84, 0.4), 0.25, 2.0), Voice::Chime));
     return Finished(track, kExtraLifeRmsDbfs);
 }
 

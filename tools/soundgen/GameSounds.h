@@ -9,9 +9,12 @@
 namespace soundgen {
 
 // Levelled by loudness (RMS over the whole sound, dB below full scale), not by peak: the events
-// alike, the extra life a little above them, the pellet far below, as it is heard all game long.
+// heard alike, the extra life well above them, the pellet far below, as it is heard all game long.
+// The ear hears the presence region louder than RMS counts it: the bright ghost-eaten sound sits
+// lower to sound as loud as the others.
 inline constexpr double kEventRmsDbfs = -16.0;
-inline constexpr double kExtraLifeRmsDbfs = -15.0;
+inline constexpr double kBrightEventRmsDbfs = -17.5;
+inline constexpr double kExtraLifeRmsDbfs = -14.5;
 inline constexpr double kPelletRmsDbfs = -25.0;
 
 struct GameSound {

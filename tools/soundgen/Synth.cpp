@@ -18,11 +18,56 @@ double Fade(double t, double length)
     return 0.5 - 0.5 * std::cos(std::numbers::pi * t / length);
 }
 
-// A mellow tone: the fundamental with two soft overtones.
-double Timbre(double phase)
+// Partials at or above this fraction of the rate would fold back as tones that are not there.
+constexpr double kHighestPartial = 0.45 * kSampleRate;
+
+// How much of a partial at freq sounds: all of it well below the top of the band, fading to none at
+// the top, so that a partial gliding across the top comes and goes without a click.
+double BandEdge(double freq)
 {
-    return std::sin(phase) + 0.25 * std::sin(2 * phase) + 0.08 * std::sin(3 * phase);
+    return std::clamp((kHighestPartial - freq) / (0.15 * kHighestPartial), 0.0, 1.0);
 }
+
+// Sums partials of the given amplitude at whole multiples of the phase, up to the top of the band.
+template <typename Amplitude> double Harmonics(double phase, double freq, int step, Amplitude amplitude)
+{
+    double sum = 0;
+    for (int k = 1; k * freq < kHighestPartial; k += step)
+        sum += BandEdge(k * freq) * amplitude(k) * std::sin(k * phase);
+    return sum;
+}
+
+// One sample of a pitched voice; t is the time into the note, for partials that die at their own pace.
+double Timbre(Voice voice, double phase, double freq, double t)
+{
+    switch (voice) {
+    case Voice::Pure: return std::sin(phase);
+    case Voice::Reed: return Harmonics(phase, freq, 2, [](int k) { return 1.0 / (k * std::sqrt(k)); });
+    case Voice::Brass: return Harmonics(phase, freq, 1, [](int k) { return 0.8 / k; });
+    case Voice::Chime: {
+        double sum = std::sin(phase);
+        sum += BandEdge(2.756 * freq) * 0.5 * std::exp(-6 * t) * std::sin(2.756 * phase);
+        sum += BandEdge(5.404 * freq) * 0.3 * std::exp(-14 * t) * std::sin(5.404 * phase);
+        return sum;
+    }
+    case Voice::Mellow: return std::sin(phase) + 0.25 * std::sin(2 * phase) + 0.08 * std::sin(3 * phase);
+    case Voice::Noise: break;  // not pitched: see AddNote
+    }
+    return 0;
+}
+
+// White noise, the same every run: the files are made anew with every build.
+class NoiseSource {
+public:
+    double Next()
+    {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state >> 11) / static_cast<double>(1ULL << 53) * 2.0 - 1.0;
+    }
+
+private:
+    uint64_t state = 0x2545F4914F6CDD1DULL;
+};
 
 }  // namespace
 
@@ -34,6 +79,8 @@ void AddNote(Track& track, const Note& note)
         track.resize(first + count, 0.0f);
     const double ratio = note.freqTo / note.freqFrom;
     double phase = 0;
+    NoiseSource noise;
+    double lowPassed[2] = {0, 0};  // two one-pole stages: 12 dB an octave above the cutoff
     for (size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         const double along = note.duration > 0 ? t / note.duration : 0;
@@ -41,7 +88,16 @@ void AddNote(Track& track, const Note& note)
         freq *= 1.0 + note.vibratoDepth * std::sin(2 * std::numbers::pi * note.vibratoHz * t);
         const double envelope =
             Fade(t, note.attack) * Fade(note.duration - t, note.release) * std::exp(-note.decay * t);
-        track[first + i] += static_cast<float>(note.level * envelope * Timbre(phase));
+        double sample;
+        if (note.voice == Voice::Noise) {
+            const double share = 1.0 - std::exp(-2 * std::numbers::pi * freq / kSampleRate);
+            lowPassed[0] += share * (noise.Next() - lowPassed[0]);
+            lowPassed[1] += share * (lowPassed[0] - lowPassed[1]);
+            sample = lowPassed[1];
+        } else {
+            sample = Timbre(note.voice, phase, freq, t);
+        }
+        track[first + i] += static_cast<float>(note.level * envelope * sample);
         phase += 2 * std::numbers::pi * freq / kSampleRate;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A small additive synthesiser: soft-edged notes and glides summed into a mono track.
+// A small additive synthesiser: soft-edged notes and glides, each in one of a few voices, summed
+// into a mono track.
 
 #include <cstdint>
 #include <vector>
@@ -9,6 +10,15 @@ namespace soundgen {
 inline constexpr int kSampleRate = 22050;
 
 using Track = std::vector<float>;  // mono samples, any scale until normalised
+
+enum class Voice {
+    Mellow,  // the fundamental with two soft overtones: a round pluck
+    Pure,    // the fundamental alone: soft, and never tiring
+    Reed,    // odd harmonics falling slowly: hollow and nasal
+    Brass,   // every harmonic to the top of the band: a bright buzz
+    Chime,   // the partials of a struck bar (1, 2.76, 5.40), the upper ones dying first
+    Noise,   // white noise through a low-pass at the note's frequency: a hiss, a crunch, a puff
+};
 
 struct Note {
     double start = 0;     // seconds from the track's start
@@ -21,6 +31,7 @@ struct Note {
     double decay = 1.5;     // per second: how quickly the level sinks while the note sounds
     double vibratoHz = 0;
     double vibratoDepth = 0;  // a fraction of the frequency
+    Voice voice = Voice::Mellow;
 };
 
 // Adds the note to the track, growing it as needed.

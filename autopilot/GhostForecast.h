@@ -1,0 +1,59 @@
+#pragma once
+// Where the ghosts may be in each of the next few frames, and how likely: every way the rules let
+// a ghost go at a junction (any heading but back, each as likely, or a chase towards the hero),
+// followed frame by frame. Nothing but what is on screen goes in: the maze, the actors, the
+// level, who is scared and for how long.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "rules/GameState.h"
+
+namespace chomper::autopilot {
+
+class GhostForecast {
+public:
+    // A scared ghost counts as prey only while this many frames of power are left after a meeting.
+    static constexpr int kPreyMargin = 6;
+
+    // Follows every ghost through frames 1 to frames after this one.
+    void Forecast(const GameState& state, int frames);
+    int Frames() const { return lFrames; }
+    // How likely a hero standing at pixel (x, y) after frame t's moves is caught there (a sum
+    // over the ghosts, so it may pass 1); 0 for frames not forecast.
+    float Danger(int t, int32_t x, int32_t y) const;
+    // Whether a hero there may eat a scared ghost, with power enough left to get away afterwards.
+    bool Prey(int t, int32_t x, int32_t y) const;
+
+private:
+    struct Place {
+        int32_t lX;
+        int32_t lY;
+        int32_t lHeading;
+        float chance;
+    };
+
+    // How likely a ghost at a junction takes each heading next.
+    void Choices(const GameState& state, const Place& at, float chase, std::vector<Place>& out) const;
+    void Mark(int t, const Place& at, bool bScared, int32_t powerLeft);
+    std::size_t Point(int32_t x, int32_t y) const;
+    std::size_t FrameStart(int t) const;
+
+    int lFrames = 0;
+    int32_t lPointsAcross = 0;
+    int32_t lPointsDown = 0;
+    int32_t lHeroCol = 0;
+    int32_t lHeroRow = 0;
+    // Per frame and 8-pixel point of the maze.
+    std::vector<float> danger;
+    std::vector<uint8_t> prey;
+    std::vector<Place> now;
+    std::vector<Place> next;
+    std::vector<Place> choices;
+    // Per point and heading: where in next the place taken this frame lies, and for which frame.
+    std::vector<int> seenAt;
+    std::vector<std::size_t> seenIndex;
+};
+
+}  // namespace chomper::autopilot

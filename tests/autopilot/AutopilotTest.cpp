@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "autopilot/Autopilot.h"
+#include "rules/Host.h"
+#include "tests/rules/ScriptedHost.h"
+
+namespace chomper::test {
+namespace {
+
+// Small loops of corridors. H marks the hero, G a ghost; both stand on
+// empty floor. Ghosts the fixture does not place stand off the board, heading out of it.
+struct Fixture {
+    std::vector<std::string> rows;
+    int32_t heroHeading = East;
+    int32_t heroNudge = 0;  // pixels past its cell in its heading: mid-cell
+    int32_t ghostHeading = West;
+    bool bGhostScared = false;
+    int16_t iPowerTimer = 0;
+};
+
+int16_t ArrowChosen(const Fixture& fixture)
+{
+    Rig rig;
+    GameState& state = rig.State();
+    std::vector<std::string> floor = fixture.rows;
+    int ghosts = 0;
+    for (int k = 0; k < 4; ++k) {
+        state.Ghosts[k] = Actor{0, 0, North};
+    }
+    for (std::size_t row = 0; row < floor.size(); ++row) {
+        for (std::size_t col = 0; col < floor[row].size(); ++col) {
+            char& c = floor[row][col];
+            const auto x = static_cast<int32_t>(col) * W;
+            const auto y = static_cast<int32_t>(row) * H;
+            if (c == 'H') {
+                state.Hero = Actor{x, y, fixture.heroHeading};
+                state.Hero.lWantedHeading = fixture.heroHeading;
+                state.Hero.bMoving = true;
+                c = ' ';
+            } else if (c == 'G') {
+                Actor& ghost = state.Ghosts[ghosts++];
+                ghost = Actor{x, y, fixture.ghostHeading};
+                ghost.bScared = fixture.bGhostScared;
+                c = ' ';
+            }
+        }
+    }
+    rig.game.BuildGrid(floor);
+    state.Hero.lX += fixture.heroNudge
+                     * (fixture.heroHeading == East   ? 1
+                        : fixture.heroHeading == West ? -1
+                                                      : 0);
+    state.iLevel = 1;
+    state.iPowerTimer = fixture.iPowerTimer;
+    autopilot::Autopilot autopilot;
+    return autopilot.ChooseArrow(state);
+}
+
+struct Case {
+    const char* name;
+    Fixture fixture;
+    int16_t arrow;
+};
+
+void ExpectArrows(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ArrowChosen(c.fixture), c.arrow);
+    }
+}
+
+TEST(AutopilotPlanning, AGhostInTheWayMakesItTurnAway)
+{
+    // East lies the nearer pellet; a ghost comes from there, and no way turns off between them.
+    const std::vector<std::string> ghostAhead = {
+        "XXXXXXXXXXXXX",
+        "X..  H..G...X",
+        "X.XXXXXXXXX.X",
+        "X...........X",
+        "XXXXXXXXXXXXX",
+    };
+    const std::vector<std::string> ghostNear = {
+        "XXXXXXXXXXXXX",
+        "X..  H.G....X",
+        "X.XXXXXXXXX.X",
+        "X...........X",
+        "XXXXXXXXXXXXX",
+    };
+    const std::vector<std::string> noGhost = {
+        "XXXXXXXXXXXXX",
+        "X..  H......X",
+        "X.XXXXXXXXX.X",
+        "X...........X",
+        "XXXXXXXXXXXXX",
+    };
+    ExpectArrows({
+        {"no ghost: the nearer pellet", {noGhost}, vk::Right},
+        {"at a cell boundary", {ghostAhead}, vk::Left},
+        {"between cells it turns back", {ghostNear, East, 16}, vk::Left},
+        {"a ghost going the same way is followed", {ghostAhead, East, 0, East}, vk::Right},
+    });
+}
+
+TEST(AutopilotPlanning, AScaredGhostNearIsHunted)
+{
+    // West lies the nearer pellet, east a ghost coming this way.
+    const std::vector<std::string> rows = {
+        "XXXXXXXXXXXXX",
+        "X...H  G....X",
+        "X.XXXX.XXXX.X",
+        "X...........X",
+        "XXXXXXXXXXXXX",
+    };
+    ExpectArrows({
+        {"scared, the power lasting", {rows, East, 0, West, true, 100}, vk::Right},
+        {"not scared", {rows, East, 0, West, false, 0}, vk::Left},
+        {"scared, but the power ending before they meet", {rows, East, 0, West, true, 3}, vk::Left},
+    });
+}
+
+TEST(AutopilotPlanning, APowerPelletIsTakenWhenGhostsCloseIn)
+{
+    // A pellet one step east, a power pellet three steps west.
+    ExpectArrows({
+        {"a ghost closing in",
+         {{"XXXXXXXXXXXXX", "XP  H.......X", "X.XXXX.XXXX.X", "X.......G...X", "XXXXXXXXXXXXX"}},
+         vk::Left},
+        {"the ghosts far off: the power pellet is kept for later",
+         {{"XXXXXXXXXXXXX", "XP  H.......X", "X.XXXX.XXXX.X", "X..........GX", "XXXXXXXXXXXXX"},
+          East,
+          0,
+          North},
+         vk::Right},
+    });
+}
+
+}  // namespace
+}  // namespace chomper::test
