@@ -20,12 +20,21 @@ public:
     void Present(const QRect& area);
     // One repaint for every area presented since the last request; nothing when none was.
     void RequestRepaint();
+    // Logical pixels of the view for one pixel of the surface: 1, or less where the whole maze
+    // must fit a screen too small for it. The surface is then scaled down smoothly.
+    void SetScale(double viewScale);
+    double Scale() const { return scale; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The view's logical pixels that show an area of the surface, and at a scale below 1 also
+    // the neighbours its blended edges take in.
+    QRect ViewArea(const QRect& surfaceArea) const;
+
     const Surface& client;
+    double scale = 1;
     SharpImage shown{PixelOrder::Window};
     QRegion drawn;             // presented since the last paint, not yet in the image
     bool bRepaintDue = false;  // presented since the last request

@@ -64,6 +64,8 @@ private:
     void Form_Resize();
     // Asks for the maze's size and the centre where the window is not there; true if it asked.
     bool FitAndCentre();
+    // The size the maze takes on screen, and the client view's scale set for it.
+    QSize ShownMaze();
     bool MoveToCentre();
     // The window manager's frame around the client area; none until it is known.
     QMargins Frame() const;
