@@ -423,8 +423,10 @@ bool frmChomper::eventFilter(QObject* watched, QEvent* event)
     const bool bPlaced =
         event->type() == QEvent::Expose || event->type() == QEvent::Move || event->type() == QEvent::Resize;
     if (watched == windowHandle() && bPlaced && bCentreWhenFramed && !Frame().isNull()) {
-        // A maze scaled to fit the screen is fitted again with the frame's real size.
-        if (modes.Watching() && game.State().bGameStarted)
+        // A maze that must be scaled to fit the screen with the frame's real size is fitted again.
+        const double scaleBefore = clientView.Scale();
+        ShownMaze();
+        if (game.State().bGameStarted && clientView.Scale() != scaleBefore)
             FitAndCentre();
         else
             CenterWindow();

@@ -19,18 +19,12 @@ click "$form" 78 230
 press "$form" Return
 wait_for 10 playing "$form" || fail "no game after Start: '$(title_of "$form")'"
 sleep 4
-press "$form" space
-wait_for 10 gone "$form" || fail "a key did not end the demo"
-close_window "$launcher"
-wait_exit 10
-shopt -s nullglob
-files=("$records"/game-*.chrec)
-[ "${#files[@]}" -eq 1 ] || fail "recordings: $(ls "$records")"
+finish_recorded_demo "$records"
 
 # Watched on a screen of its own, 800 x 600.
 rm "$e2e_tmp/displayfd"
 start_display 800 600
-start_program "$program" --watch "${files[0]}"
+start_program "$program" --watch "$recording"
 watched="$(wait_window "Chomper-Valdoro .*" 15)"
 press "$watched" p  # held still for the pictures
 sleep 0.5
