@@ -7,7 +7,7 @@ namespace chomper {
 std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>& args,
                                                   cli::CommandLineError& error)
 {
-    static const std::vector<cli::OptionSpec> kKnown{
+    static const std::vector<cli::KnownOption> kKnown{
         {"--record", true}, {"--watch", true}, {"--demo", false}, {"--frame-log", true}};
     const auto line = cli::ReadCommandLine(args, kKnown, error);
     if (!line)

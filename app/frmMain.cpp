@@ -21,12 +21,11 @@ constexpr int kOuterHeightTwips = 3225;
 
 frmMain::frmMain(GameOptions gameOptions) : options(std::move(gameOptions))
 {
-    setWindowTitle(QStringLiteral("Select Program"));
-    pbTutorial =
-        new WrappingButton(QStringLiteral("Graphical Tutorial on Sprite Animation using BitBlt"), this);
+    setWindowTitle(tr("Select Program"));
+    pbTutorial = new WrappingButton(tr("Graphical Tutorial on Sprite Animation using BitBlt"), this);
     pbTutorial->setObjectName(QStringLiteral("pbTutorial"));
     pbTutorial->setGeometry(TwipsRect(this, 600, 960, 2535, 1215));
-    pbChomper = new WrappingButton(QStringLiteral("Chompmaster"), this);
+    pbChomper = new WrappingButton(tr("Chompmaster"), this);
     pbChomper->setObjectName(QStringLiteral("pbChomper"));
     pbChomper->setGeometry(TwipsRect(this, 3960, 960, 2535, 1215));
     // Enter presses the button that has the focus, as the arrows move it from one to the other: the
@@ -41,7 +40,7 @@ frmMain::frmMain(GameOptions gameOptions) : options(std::move(gameOptions))
 
 void frmMain::Form_Load()
 {
-    pbTutorial->setText(pbTutorial->text() + QStringLiteral("\r\n\r\nCheck this out FIRST!!"));
+    pbTutorial->setText(pbTutorial->text() + QStringLiteral("\r\n\r\n") + tr("Check this out FIRST!!"));
 }
 
 void frmMain::pbTutorial_Click()

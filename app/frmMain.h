@@ -2,6 +2,7 @@
 // The launcher: two large buttons, the sprite-animation tutorial on the left and the game on the
 // right. It keeps no state; each click makes a new window.
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "gamewindow/GameOptions.h"
@@ -11,6 +12,8 @@ namespace chomper {
 class WrappingButton;
 
 class frmMain : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(chomper::frmMain)
+
 public:
     explicit frmMain(GameOptions gameOptions = {});
 

@@ -17,6 +17,7 @@
 #include "input/Gamepads.h"
 #include "record/Recording.h"
 #include "services/SettingsStore.h"
+#include "services/Translations.h"
 
 int main(int argc, char* argv[])
 {
@@ -67,6 +68,7 @@ int main(int argc, char* argv[])
     std::optional<chomper::NoDisplayExit> noDisplayExit(std::in_place);
     QApplication app(argc, argv);
     noDisplayExit.reset();
+    chomper::UseDesktopLanguage();
     chomper::CloseAllWindowsOnTerminationSignals();
     QApplication::setWindowIcon(chomper::ProgramIcon());
     // The program ends when its last window is gone (LastWindowQuit.h); nothing ends it explicitly.

@@ -14,7 +14,7 @@ FrameLog::FrameLog(const QString& path)
     // Appended: every game window of the run logs into the one file.
     file = std::fopen(QFile::encodeName(path).constData(), "a");
     if (file)
-        std::setvbuf(file, nullptr, _IOLBF, 0);  // a benchmark reads it while the game runs
+        std::setvbuf(file, nullptr, _IOFBF, 64 * 1024);  // written out when full and when the window closes
     else
         std::fprintf(stderr,
                      "chomper-valdoro: cannot write the frame log %s: %s\n",

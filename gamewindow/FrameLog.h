@@ -1,6 +1,7 @@
 #pragma once
 // Diagnostics for the frame-timing benchmark (--frame-log FILE): one line per frame start with the
-// tick count, a microsecond clock and the frame rate, appended to the file. Off without a file.
+// tick count, a microsecond clock and the frame rate, appended to the file through a buffer that
+// is written out when full and when the game window closes. Off without a file.
 
 #include <QString>
 #include <cstdint>

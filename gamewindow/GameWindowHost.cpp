@@ -1,5 +1,7 @@
 #include "gamewindow/GameWindowHost.h"
 
+#include <QCoreApplication>
+
 #include "gamewindow/frmChomper.h"
 #include "graphics/SpriteGenerators.h"
 #include "graphics/WindowOrder.h"
@@ -11,6 +13,22 @@
 #include "services/TickClock.h"
 
 namespace chomper {
+
+namespace {
+
+// The texts the rules show. The rules keep them English, as their traces do; lupdate finds them
+// here, and the box shows the translation of the English text.
+[[maybe_unused]] const char* const kRulesTexts[] = {
+    QT_TRANSLATE_NOOP("chomper::rules", "Congratulations! You defeated Chomper-Valdoro!"),
+    QT_TRANSLATE_NOOP("chomper::rules", "Chomper-Valdoro"),
+};
+
+QString Translated(const std::string& text)
+{
+    return QCoreApplication::translate("chomper::rules", text.c_str());
+}
+
+}  // namespace
 
 GameWindowHost::GameWindowHost(frmChomper& window, PictureSet& pictureSet, PictureSet& shownPictureSet,
                                Renderer& clientRenderer, ClientView& clientView, const HeldKeys& heldKeys,
@@ -106,15 +124,22 @@ std::string GameWindowHost::ApplicationFolder() { return chomper::ApplicationFol
 
 int32_t GameWindowHost::PlaySoundFile(const std::string& sFile, bool bWait)
 {
-    // A waited sound keeps the frame's last drawing on screen meanwhile.
+    // The frame's drawing is asked for before a sound may hold the game.
     view.RequestRepaint();
-    return chomper::PlaySoundFile(sFile, bWait);
+    // A waited sound holds the game still, not its window: the window repaints, fits itself back
+    // to the maze and answers its close box meanwhile, as it does while paused. A close ends the
+    // wait and the sound at once.
+    return chomper::PlaySoundFile(sFile, bWait, [this](TickClock::time_point heardOut) {
+        while (!form.State().bQuit && TickClock::now() < heardOut)
+            pump.RunUntil(heardOut);
+        return !form.State().bQuit;
+    });
 }
 
 void GameWindowHost::MessageBox(const std::string& text, const std::string& title)
 {
     view.RequestRepaint();
-    ShowMessageBox(&form, QString::fromStdString(text), kMsgOkOnly, QString::fromStdString(title));
+    ShowMessageBox(&form, Translated(text), kMsgOkOnly, Translated(title));
 }
 
 void GameWindowHost::CheckHighScore(int32_t lScore)

@@ -42,11 +42,12 @@ constexpr Qt::WindowFlags kBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::W
 constexpr int kSettleMs = 150;
 constexpr int kSettleRounds = 5;
 
-const char* const kBackStory =
+const char* const kBackStory = QT_TRANSLATE_NOOP(
+    "chomper::frmChomper",
     "Chomper-Valdoro was once a humble pellet inspector, until he found out that pellets taste far "
     "better than paperwork. Now he hoards every pellet in the maze and has hired four ghosts on "
     "temporary contracts to guard them. Eat his whole stash on all five levels and he will have to "
-    "go back to inspecting.";
+    "go back to inspecting.");
 
 // Places a radio button at its twips place, as high as it must be to hold the style's circle whole:
 // the twips height of the maze-size buttons is less than the circle at every scale.
@@ -113,8 +114,8 @@ void frmChomper::BuildOptionsPanel()
     fraOptions->setObjectName(QStringLiteral("fraOptions"));
     fraOptions->setFrameShape(QFrame::NoFrame);
     // A frame without border shows no caption; it is kept for what the panel is called.
-    fraOptions->setWindowTitle(QStringLiteral("Game Options"));
-    fraOptions->setAccessibleName(QStringLiteral("Game Options"));
+    fraOptions->setWindowTitle(tr("Game Options"));
+    fraOptions->setAccessibleName(tr("Game Options"));
     fraOptions->setAutoFillBackground(true);
     fraOptions->setGeometry(TwipsRect(this, 0, 0, 6495, 5535));
     // 150 twips high: the longest captions fit their places on one line, the texts in their lines.
@@ -122,18 +123,19 @@ void frmChomper::BuildOptionsPanel()
     panelFont.setPointSizeF(7.5);
     fraOptions->setFont(panelFont);
 
-    chkSound = new QCheckBox(QStringLiteral("Sound"), fraOptions);
+    chkSound = new QCheckBox(tr("Sound"), fraOptions);
     chkSound->setObjectName(QStringLiteral("chkSound"));
     chkSound->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
     chkSound->setGeometry(TwipsRect(this, 720, 480, 1095, 255));
     chkSound->setChecked(true);
 
-    fraGraphics = new QGroupBox(QStringLiteral("Graphics"), fraOptions);
+    fraGraphics = new QGroupBox(tr("Graphics"), fraOptions);
     fraGraphics->setObjectName(QStringLiteral("fraGraphics"));
     fraGraphics->setGeometry(TwipsRect(this, 3000, 360, 2655, 1575));
-    const char* const graphicsCaptions[] = {"Normal Chomper", "Evil Chomper", "Valdoro Graphics"};
+    const char* const graphicsCaptions[] = {
+        QT_TR_NOOP("Normal Chomper"), QT_TR_NOOP("Evil Chomper"), QT_TR_NOOP("Valdoro Graphics")};
     for (int i = 0; i < 3; ++i) {
-        optGraphics[i] = new QRadioButton(QString::fromLatin1(graphicsCaptions[i]), fraGraphics);
+        optGraphics[i] = new QRadioButton(tr(graphicsCaptions[i]), fraGraphics);
         optGraphics[i]->setObjectName(QStringLiteral("optGraphics%1").arg(i));
         optGraphics[i]->setLayoutDirection(Qt::RightToLeft);
         PlaceRadioButton(*optGraphics[i], TwipsRect(this, 360, 360 + 360 * i, 1935, 255));
@@ -141,19 +143,19 @@ void frmChomper::BuildOptionsPanel()
     optGraphics[2]->setChecked(true);
     fraGraphics->hide();  // the graphics set is preset; nothing shows this group
 
-    Label1 = new QLabel(QString::fromLatin1(kBackStory), fraOptions);
+    Label1 = new QLabel(tr(kBackStory), fraOptions);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setGeometry(TwipsRect(this, 600, 1080, 4935, 1335));
 
-    fraMazeSize = new QGroupBox(QStringLiteral("Maze Size"), fraOptions);
+    fraMazeSize = new QGroupBox(tr("Maze Size"), fraOptions);
     fraMazeSize->setObjectName(QStringLiteral("fraMazeSize"));
     fraMazeSize->setGeometry(TwipsRect(this, 720, 2640, 4935, 2055));
-    const char* const mazeCaptions[] = {"Small   (Available at Resolution 800 x 600 and higher)",
-                                        "Large  (Available at Resolution 1024 x 768 and higher)"};
+    const char* const mazeCaptions[] = {QT_TR_NOOP("Small   (Available at Resolution 800 x 600 and higher)"),
+                                        QT_TR_NOOP("Large  (Available at Resolution 1024 x 768 and higher)")};
     for (int i = 0; i < 2; ++i) {
-        optMazeSize[i] = new QRadioButton(QString::fromLatin1(mazeCaptions[i]), fraMazeSize);
+        optMazeSize[i] = new QRadioButton(tr(mazeCaptions[i]), fraMazeSize);
         optMazeSize[i]->setObjectName(QStringLiteral("optMazeSize%1").arg(i));
     }
     optMazeSize[0]->setChecked(true);
@@ -165,16 +167,15 @@ void frmChomper::BuildOptionsPanel()
         PlaceRadioButton(*optMazeSize[i], TwipsRect(this, 360, 360 + 360 * i, 4335, 195));
     }
 
-    Label2 = new QLabel(
-        QStringLiteral("The smaller maze takes less time to complete. However, the larger maze gives "
-                       "more room to maneuver which can be helpful at higher levels."),
-        fraMazeSize);
+    Label2 = new QLabel(tr("The smaller maze takes less time to complete. However, the larger maze gives "
+                           "more room to maneuver which can be helpful at higher levels."),
+                        fraMazeSize);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setGeometry(TwipsRect(this, 360, 1200, 4215, 615));
 
-    pbOK = new QPushButton(QStringLiteral("Start"), fraOptions);
+    pbOK = new QPushButton(tr("Start"), fraOptions);
     pbOK->setObjectName(QStringLiteral("pbOK"));
     pbOK->setDefault(true);
     pbOK->setGeometry(TwipsRect(this, 2640, 4920, 1215, 375));
@@ -218,11 +219,11 @@ void frmChomper::LoadUpForm()
         CenterWindow();
     } else {
         ShowMessageBox(this,
-                       QStringLiteral("Cannot run in resolutions under 800 x 640.\r\n\r\n"
-                                      "By the way, why are you running in anything less than a resolution of "
-                                      "800 x 640!?"),
+                       tr("Cannot run in resolutions under 800 x 640.\r\n\r\n"
+                          "By the way, why are you running in anything less than a resolution of "
+                          "800 x 640!?"),
                        kMsgExclamation,
-                       QStringLiteral("Too Small!"));
+                       tr("Too Small!"));
         close();
     }
 }

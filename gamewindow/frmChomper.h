@@ -2,6 +2,7 @@
 // The game window: the options panel, then one whole game on its client area. It owns its game
 // state, its pictures and the surface the maze is drawn on, and deletes itself once closed.
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -29,6 +30,8 @@ class QRadioButton;
 namespace chomper {
 
 class frmChomper : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(chomper::frmChomper)
+
 public:
     explicit frmChomper(GameOptions gameOptions = {});
     ~frmChomper() override;

@@ -1,23 +1,17 @@
 #include "services/AudioOutput.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
 #include <numbers>
-#include <thread>
 #include <vector>
 
 namespace chomper {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Samples = AudioOutput::Samples;
 
 // The device's format; SDL adapts it to the hardware.
@@ -26,32 +20,9 @@ constexpr SDL_AudioFormat kDeviceFormat = AUDIO_S16SYS;
 constexpr Uint8 kDeviceChannels = 1;
 constexpr Uint16 kDeviceSamples = 512;  // about 23 ms a buffer
 
-// What real sound files use; a header outside these ranges is not trusted.
-constexpr int kMinFileFreq = 4000;
-constexpr int kMaxFileFreq = 192000;
-constexpr int kMaxFileChannels = 8;
-constexpr double kMaxSeconds = 60;
-// Far above a minute of any sane format, so that SDL is never handed a file it would read at length.
-constexpr qint64 kMaxFileBytes = 64LL << 20;
-
-size_t FrameBytes(const SDL_AudioSpec& fileFormat)
+size_t FrameBytes(const SDL_AudioSpec& format)
 {
-    return static_cast<size_t>(fileFormat.channels) * (SDL_AUDIO_BITSIZE(fileFormat.format) / 8);
-}
-
-// A decoded file whose format and length a real sound file could have.
-bool IsSaneFormat(const SDL_AudioSpec& fileFormat, Uint32 length)
-{
-    const int bits = SDL_AUDIO_BITSIZE(fileFormat.format);
-    if (fileFormat.freq < kMinFileFreq || fileFormat.freq > kMaxFileFreq)
-        return false;
-    if (fileFormat.channels < 1 || fileFormat.channels > kMaxFileChannels)
-        return false;
-    if (bits != 8 && bits != 16 && bits != 32)
-        return false;
-    const double seconds =
-        static_cast<double>(length) / (static_cast<double>(FrameBytes(fileFormat)) * fileFormat.freq);
-    return length % FrameBytes(fileFormat) == 0 && seconds <= kMaxSeconds;
+    return static_cast<size_t>(format.channels) * (SDL_AUDIO_BITSIZE(format.format) / 8);
 }
 
 }  // namespace
@@ -62,28 +33,9 @@ AudioOutput& AudioOutput::Instance()
     return output;
 }
 
-AudioOutput::Samples AudioOutput::Load(const std::string& path, double ratio) const
+AudioOutput::Sound AudioOutput::DefaultBeep()
 {
-    if (QFileInfo(QFile::decodeName(path.c_str())).size() > kMaxFileBytes)
-        return {};
-    SDL_AudioSpec fileSpec;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &fileSpec, &buffer, &length) == nullptr)
-        return {};
-    Samples converted;
-    if (IsSaneFormat(fileSpec, length)) {
-        // Taken as recorded at a higher rate than it was, the sound plays faster and higher.
-        fileSpec.freq = static_cast<int>(std::lround(fileSpec.freq * ratio));
-        converted = Convert(fileSpec, buffer, length);
-    }
-    SDL_FreeWAV(buffer);
-    return converted;
-}
-
-const AudioOutput::Samples& AudioOutput::DefaultBeep()
-{
-    if (beep.empty()) {
+    if (!beep) {
         static_assert(kDeviceFormat == AUDIO_S16SYS && kDeviceChannels == 1);
         const int frames = kDeviceFreq * 80 / 1000;
         std::vector<Sint16> pcm(static_cast<size_t>(frames));
@@ -94,44 +46,38 @@ const AudioOutput::Samples& AudioOutput::DefaultBeep()
                 static_cast<Sint16>(std::lround(6000 * fade * std::sin(2 * std::numbers::pi * 880 * t)));
         }
         const auto* bytes = reinterpret_cast<const Uint8*>(pcm.data());
-        beep.assign(bytes, bytes + pcm.size() * sizeof(Sint16));
+        beep = std::make_shared<const Samples>(bytes, bytes + pcm.size() * sizeof(Sint16));
     }
     return beep;
 }
 
-void AudioOutput::Play(Samples samples)
+void AudioOutput::Play(Sound sound)
 {
     {
         const std::lock_guard lock(mutex);
-        playing = std::move(samples);
+        playing = sound && !sound->empty() ? std::move(sound) : nullptr;
         position = 0;
     }
     soundArrived.notify_one();
 }
 
-void AudioOutput::WaitUntilPlayed() const
+TickClock::time_point AudioOutput::HeardOutAt() const
 {
-    size_t left;
-    {
-        const std::lock_guard lock(mutex);
-        left = playing.size() - position;
-    }
-    if (left > 0)
-        std::this_thread::sleep_for(Duration(left + BufferBytes()));
+    const TickClock::time_point now = TickClock::now();
+    const size_t left = Left();
+    return left > 0 ? now + Duration(left + BufferBytes()) : now;
 }
 
-bool AudioOutput::Playing() const
+bool AudioOutput::Playing() const { return device != 0 && Left() > 0; }
+
+size_t AudioOutput::Left() const
 {
-    if (device == 0)
-        return false;
     const std::lock_guard lock(mutex);
-    return position < playing.size();
+    return LeftLocked();
 }
 
 AudioOutput::AudioOutput()
 {
-    // A file cut short is refused whole rather than played in part.
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     SDL_AudioSpec want{};
@@ -169,41 +115,13 @@ void SDLCALL AudioOutput::Feed(void* userdata, Uint8* stream, int len)
 {
     auto& self = *static_cast<AudioOutput*>(userdata);
     std::unique_lock lock(self.mutex);
-    self.soundArrived.wait(lock, [&self] { return self.position < self.playing.size() || self.closing; });
+    self.soundArrived.wait(lock, [&self] { return self.LeftLocked() > 0 || self.closing; });
     const size_t wanted = static_cast<size_t>(len);
-    const size_t taken = std::min(wanted, self.playing.size() - self.position);
+    const size_t taken = std::min(wanted, self.LeftLocked());
     if (taken > 0)
-        std::memcpy(stream, self.playing.data() + self.position, taken);
+        std::memcpy(stream, self.playing->data() + self.position, taken);
     std::memset(stream + taken, self.deviceFormat.silence, wanted - taken);
     self.position += taken;
-}
-
-AudioOutput::Samples AudioOutput::Convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 length) const
-{
-    SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt,
-                                        from.format,
-                                        from.channels,
-                                        from.freq,
-                                        deviceFormat.format,
-                                        deviceFormat.channels,
-                                        deviceFormat.freq);
-    if (built < 0)
-        return {};
-    if (built == 0)
-        return Samples(data, data + length);
-    // The sane formats keep this far below the int that SDL counts in.
-    const uint64_t workBytes = uint64_t{length} * static_cast<uint64_t>(cvt.len_mult);
-    if (cvt.len_mult <= 0 || workBytes > static_cast<uint64_t>(INT32_MAX))
-        return {};
-    Samples work(static_cast<size_t>(workBytes));
-    std::memcpy(work.data(), data, length);
-    cvt.buf = work.data();
-    cvt.len = static_cast<int>(length);
-    if (SDL_ConvertAudio(&cvt) != 0)
-        return {};
-    work.resize(static_cast<size_t>(cvt.len_cvt));
-    return work;
 }
 
 size_t AudioOutput::BufferBytes() const
@@ -211,11 +129,11 @@ size_t AudioOutput::BufferBytes() const
     return static_cast<size_t>(deviceFormat.samples) * FrameBytes(deviceFormat);
 }
 
-Clock::duration AudioOutput::Duration(size_t bytes) const
+TickClock::duration AudioOutput::Duration(size_t bytes) const
 {
     const double rate =
         static_cast<double>(deviceFormat.freq) * static_cast<double>(FrameBytes(deviceFormat));
-    return std::chrono::duration_cast<Clock::duration>(
+    return std::chrono::duration_cast<TickClock::duration>(
         std::chrono::duration<double>(static_cast<double>(bytes) / rate));
 }
 

@@ -5,18 +5,20 @@
 // a second on PulseAudio, while a waiting thread is quiet and starts the next sound at once.
 
 #include <SDL.h>
-#include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <memory>
 #include <mutex>
-#include <string>
 #include <vector>
+
+#include "services/TickClock.h"
 
 namespace chomper {
 
 class AudioOutput {
 public:
     using Samples = std::vector<Uint8>;  // audio in the device's format
+    using Sound = std::shared_ptr<const Samples>;
 
     static AudioOutput& Instance();
     AudioOutput(const AudioOutput&) = delete;
@@ -24,19 +26,19 @@ public:
 
     bool IsOpen() const { return device != 0; }
 
-    // The file's audio converted to the device's format, its pitch raised by ratio (and its
-    // length shortened as much); empty when it cannot be played.
-    Samples Load(const std::string& path, double ratio) const;
+    // The format the device plays.
+    const SDL_AudioSpec& Format() const { return deviceFormat; }
 
     // An 80 ms soft beep, for a file that exists but cannot be played.
-    const Samples& DefaultBeep();
+    Sound DefaultBeep();
 
-    // Starting a sound drops whatever is left of the one before; nothing to play is silence.
-    void Play(Samples samples);
+    // Starting a sound drops whatever is left of the one before; nothing (or an empty sound) to
+    // play is silence.
+    void Play(Sound sound);
 
-    // Sleeps once for what is left of the sound and the device's buffer, so it has been heard out.
-    // The wait never exceeds the sound's own length and one buffer, even when the device stalls.
-    void WaitUntilPlayed() const;
+    // When what is left of the sound and the device's buffer has been heard out. Never later than
+    // the sound's own length and one buffer from now, even when the device stalls.
+    TickClock::time_point HeardOutAt() const;
 
     // Whether the device has yet to take some of the sound.
     bool Playing() const;
@@ -49,18 +51,18 @@ private:
     // takes that lock (nor pauses the device, which takes it too).
     static void SDLCALL Feed(void* userdata, Uint8* stream, int len);
 
-    Samples Convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 length) const;
-
+    std::size_t LeftLocked() const { return playing ? playing->size() - position : 0; }
+    std::size_t Left() const;
     std::size_t BufferBytes() const;
-    std::chrono::steady_clock::duration Duration(std::size_t bytes) const;
+    TickClock::duration Duration(std::size_t bytes) const;
 
     SDL_AudioDeviceID device = 0;
     SDL_AudioSpec deviceFormat{};
-    Samples beep;
+    Sound beep;
     // The sound being played and how much of it the device has taken.
     mutable std::mutex mutex;
     std::condition_variable soundArrived;
-    Samples playing;
+    Sound playing;
     std::size_t position = 0;
     bool closing = false;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The UI thread's event pump for a game: runs what is pending, after sleeping if asked until the
 // next event or a given moment. Nothing wakes the thread in between: a pump that waits for a
-// frame's deadline wakes once, at the deadline, unless an event comes first.
+// frame's deadline wakes once, at the deadline, unless an event comes first. Deadlines a steady
+// period apart, as frames come, are kept by a timer armed once for that period.
 
 #include <memory>
 
@@ -27,11 +28,22 @@ public:
     void RunWhenIdle();
 
 private:
+    // Arms the timer for moment, repeating every period (none: once).
+    void Arm(TickClock::time_point moment, TickClock::duration period);
+    void Disarm();
+    // On each expiry: an expiry no wait asked for (the waits have ended) stops the timer.
+    void Expired();
+
     // The moment is kept by a timer descriptor the event dispatcher watches with the window
     // system's connection: it fires to the microsecond, where a toolkit timer counts whole
     // milliseconds and rounds the wait up.
     int timerFd = -1;
     std::unique_ptr<QSocketNotifier> timerWatch;
+    bool bArmed = false;
+    TickClock::time_point nextExpiry;
+    TickClock::duration period{};
+    // The moment the latest wait asked for.
+    TickClock::time_point wanted;
 };
 
 }  // namespace chomper

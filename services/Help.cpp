@@ -1,12 +1,15 @@
 #include "services/Help.h"
 
+#include <QCoreApplication>
+
 #include "services/Dialogs.h"
 
 namespace chomper {
 
 void ShowHelp(QWidget* parent)
 {
-    const QString text = QStringLiteral(
+    const QString text = QCoreApplication::translate(
+        "chomper::Help",
         "Welcome to Chomper-Valdoro\r\n"
         "\r\n"
         "All of the game's graphics and code, except the sound files named DataX.dat, are held\r\n"

@@ -2,6 +2,9 @@
 
 #include "services/Dialogs.h"
 #include "services/FormatNumber.h"
+#include "services/Translations.h"
+
+#include <QCoreApplication>
 
 #include <limits>
 
@@ -63,9 +66,10 @@ QString ShownName(const QString& sName)
 void ShowStoreProblem(QWidget* parent, const QString& what, const StoreOutcome& outcome)
 {
     ShowMessageBox(parent,
-                   what + QStringLiteral("\r\n\r\nThe high-score file\r\n") + outcome.sFile
-                       + QStringLiteral("\r\n") + outcome.sProblem.left(1).toUpper() + outcome.sProblem.mid(1)
-                       + QStringLiteral("."),
+                   what + QStringLiteral("\r\n\r\n")
+                       + QCoreApplication::translate("chomper::HighScores", "The high-score file")
+                       + QStringLiteral("\r\n") + outcome.sFile + QStringLiteral("\r\n")
+                       + outcome.sProblem.left(1).toUpper() + outcome.sProblem.mid(1) + QStringLiteral("."),
                    kMsgExclamation,
                    kApp);
 }
@@ -106,34 +110,38 @@ void CheckHighScore(QWidget* parent, int32_t lScore)
     if (!read.Ok()) {
         ShowStoreProblem(
             parent,
-            QStringLiteral("Your score cannot be recorded: the high-score table cannot be used."),
+            QCoreApplication::translate(
+                "chomper::HighScores", "Your score cannot be recorded: the high-score table cannot be used."),
             read);
         return;
     }
     if (lScore <= lScores[kRanks])
         return;
 
-    const QString sName =
-        InputBox(parent,
-                 QStringLiteral("You made the Top 10 Scoring List! Enter your name for recording..."),
-                 kApp,
-                 QString(),
-                 kMaxNameLength)
-            .trimmed();
+    const QString sName = InputBox(parent,
+                                   QCoreApplication::translate(
+                                       "chomper::HighScores",
+                                       "You made the Top 10 Scoring List! Enter your name for recording..."),
+                                   kApp,
+                                   QString(),
+                                   kMaxNameLength)
+                              .trimmed();
     const StoreOutcome saved = StoreHighScore(lScore, sName);
     if (!saved.Ok()) {
-        ShowStoreProblem(
-            parent,
-            QStringLiteral("Your score could not be recorded; the table shown next is the one kept."),
-            saved);
+        ShowStoreProblem(parent,
+                         QCoreApplication::translate(
+                             "chomper::HighScores",
+                             "Your score could not be recorded; the table shown next is the one kept."),
+                         saved);
     } else if (!saved.sSetAside.isEmpty()) {
-        ShowMessageBox(
-            parent,
-            QStringLiteral("The high-score file\r\n") + saved.sFile
-                + QStringLiteral("\r\ncould not be read whole. It was kept as\r\n") + saved.sSetAside
-                + QStringLiteral("\r\nand a new table was written with the entries that could be read."),
-            kMsgExclamation,
-            kApp);
+        ShowMessageBox(parent,
+                       QCoreApplication::translate(
+                           "chomper::HighScores",
+                           "The high-score file\r\n%1\r\ncould not be read whole. It was kept as\r\n"
+                           "%2\r\nand a new table was written with the entries that could be read.")
+                           .arg(saved.sFile, saved.sSetAside),
+                       kMsgExclamation,
+                       kApp);
     }
     ShowHighScores(parent);
 }
@@ -144,19 +152,27 @@ void ShowHighScores(QWidget* parent)
     NameTable sNames;
     const StoreOutcome read = ReadHighScores(lScores, sNames);
     if (!read.Ok()) {
-        ShowStoreProblem(parent, QStringLiteral("The high-score table cannot be shown."), read);
+        ShowStoreProblem(
+            parent,
+            QCoreApplication::translate("chomper::HighScores", "The high-score table cannot be shown."),
+            read);
         return;
     }
     if (lScores[1] == 0) {
-        ShowMessageBox(parent, QStringLiteral("There are no High Scores at this time."), kMsgOkOnly, kApp);
+        ShowMessageBox(
+            parent,
+            QCoreApplication::translate("chomper::HighScores", "There are no High Scores at this time."),
+            kMsgOkOnly,
+            kApp);
         return;
     }
     QString text;
     for (int i = 1; i <= kRanks; ++i)
         text += QString::number(i) + QStringLiteral(".\t\t")
-                + FormatNumber(lScores[i], QStringLiteral("###,###,###,##0")) + QStringLiteral("\t\t")
-                + ShownName(sNames[i]) + QStringLiteral("\r\n");
-    ShowMessageBox(parent, text, kMsgOkOnly, QStringLiteral("Top 10 Scores"));
+                + GroupedAsSpoken(FormatNumber(lScores[i], QStringLiteral("###,###,###,##0")))
+                + QStringLiteral("\t\t") + ShownName(sNames[i]) + QStringLiteral("\r\n");
+    ShowMessageBox(
+        parent, text, kMsgOkOnly, QCoreApplication::translate("chomper::HighScores", "Top 10 Scores"));
 }
 
 }  // namespace chomper

@@ -1,6 +1,8 @@
 #include "services/SettingsStore.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +27,7 @@ namespace {
 constexpr qint64 kMaxFileBytes = 1 << 20;
 constexpr int kLockWaitMs = 1000;
 constexpr int kLockRetryMs = 10;
+constexpr int kForeignLockAgeMs = 250;
 
 QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -53,13 +56,14 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString& problem)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        problem = QStringLiteral("it cannot be read (%1)").arg(ErrnoText(errno));
+        problem = QCoreApplication::translate("chomper::SettingsStore", "it cannot be read (%1)")
+                      .arg(ErrnoText(errno));
         return false;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        problem = QStringLiteral("it is not a regular file");
+        problem = QCoreApplication::translate("chomper::SettingsStore", "it is not a regular file");
         return false;
     }
     bytes.clear();
@@ -71,7 +75,8 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString& problem)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            problem = QStringLiteral("it cannot be read (%1)").arg(ErrnoText(errno));
+            problem = QCoreApplication::translate("chomper::SettingsStore", "it cannot be read (%1)")
+                          .arg(ErrnoText(errno));
             ::close(fd);
             return false;
         }
@@ -135,8 +140,9 @@ bool ParseValues(const QByteArray& bytes, SettingsValues& values, bool& bReadWho
     }
     QTemporaryFile copy;
     if (!copy.open() || copy.write(good) != good.size() || !copy.flush()) {
-        problem =
-            QStringLiteral("it cannot be read (no room for a temporary copy: %1)").arg(copy.errorString());
+        problem = QCoreApplication::translate("chomper::SettingsStore",
+                                              "it cannot be read (no room for a temporary copy: %1)")
+                      .arg(copy.errorString());
         return false;
     }
     copy.close();
@@ -160,7 +166,8 @@ bool Rename(const QString& from, const QString& to, QString& problem)
 {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
-    problem = QStringLiteral("%1 could not be renamed to %2 (%3)").arg(from, to, ErrnoText(errno));
+    problem = QCoreApplication::translate("chomper::SettingsStore", "%1 could not be renamed to %2 (%3)")
+                  .arg(from, to, ErrnoText(errno));
     return false;
 }
 
@@ -173,9 +180,23 @@ QString FreeName(const QString& path, const QString& suffix)
     return name;
 }
 
-// Takes the lock within about a second. A lock that no live process holds (its owner gone, an
-// empty or foreign file: a holder keeps its lock file flock()ed, which removeStaleLockFile
-// respects) is removed; anything that is not a file is moved out of the way.
+// A lock file without its holder's details that has stood a while: empty or foreign, never one a
+// game is still making (a game writes its details right after creating the file, and until then
+// its file lock may not be taken yet). A lock with details is judged by QLockFile itself: its
+// holder's process is gone, or it is not removed.
+bool LooksAbandoned(const QLockFile& lock, const QString& lockPath)
+{
+    qint64 pid = 0;
+    QString host, app;
+    if (lock.getLockInfo(&pid, &host, &app))
+        return false;
+    const QDateTime made = QFileInfo(lockPath).lastModified();
+    return !made.isValid() || made.msecsTo(QDateTime::currentDateTime()) >= kForeignLockAgeMs;
+}
+
+// Takes the lock within about a second. A lock that no live process holds (its owner gone, or an
+// empty or foreign file that has stood a while) is removed; anything that is not a file is moved
+// out of the way.
 bool TakeLock(QLockFile& lock, const QString& lockPath, QString& problem)
 {
     const QDeadlineTimer deadline(kLockWaitMs);
@@ -183,11 +204,15 @@ bool TakeLock(QLockFile& lock, const QString& lockPath, QString& problem)
         if (lock.tryLock(0))
             return true;
         if (lock.error() == QLockFile::PermissionError) {
-            problem = QStringLiteral("its lock file %1 cannot be made (permission denied)").arg(lockPath);
+            problem = QCoreApplication::translate("chomper::SettingsStore",
+                                                  "its lock file %1 cannot be made (permission denied)")
+                          .arg(lockPath);
             return false;
         }
         if (lock.error() != QLockFile::LockFailedError) {
-            problem = QStringLiteral("its lock file %1 cannot be made (the disk may be full)").arg(lockPath);
+            problem = QCoreApplication::translate("chomper::SettingsStore",
+                                                  "its lock file %1 cannot be made (the disk may be full)")
+                          .arg(lockPath);
             return false;
         }
         struct stat info {};
@@ -196,11 +221,12 @@ bool TakeLock(QLockFile& lock, const QString& lockPath, QString& problem)
                 return false;
             continue;
         }
-        if (lock.removeStaleLockFile())
+        if (LooksAbandoned(lock, lockPath) && lock.removeStaleLockFile())
             continue;
         if (deadline.hasExpired()) {
-            problem =
-                QStringLiteral("another game kept its lock file %1 for more than a second").arg(lockPath);
+            problem = QCoreApplication::translate("chomper::SettingsStore",
+                                                  "another game kept its lock file %1 for more than a second")
+                          .arg(lockPath);
             return false;
         }
         QThread::msleep(kLockRetryMs);
@@ -213,7 +239,8 @@ QString WriteCopy(const QString& target, const SettingsValues& values, QString& 
 {
     QTemporaryFile copy(target + QStringLiteral(".XXXXXX.new"));
     if (!copy.open()) {
-        problem = QStringLiteral("its folder cannot be written (%1)").arg(copy.errorString());
+        problem = QCoreApplication::translate("chomper::SettingsStore", "its folder cannot be written (%1)")
+                      .arg(copy.errorString());
         return QString();
     }
     copy.close();
@@ -223,7 +250,8 @@ QString WriteCopy(const QString& target, const SettingsValues& values, QString& 
             settings.setValue(key, value);
         settings.sync();
         if (settings.status() != QSettings::NoError) {
-            problem = QStringLiteral("it could not be written in full (the disk may be full)");
+            problem = QCoreApplication::translate("chomper::SettingsStore",
+                                                  "it could not be written in full (the disk may be full)");
             return QString();
         }
     }
@@ -251,9 +279,13 @@ StoreOutcome ReadSettings(const QString& app, SettingsValues& values)
     int error = 0;
     switch (KindOf(outcome.sFile, error)) {
     case Kind::Missing: return outcome;
-    case Kind::Other: outcome.sProblem = QStringLiteral("it is not a regular file"); return outcome;
+    case Kind::Other:
+        outcome.sProblem = QCoreApplication::translate("chomper::SettingsStore", "it is not a regular file");
+        return outcome;
     case Kind::Unknown:
-        outcome.sProblem = QStringLiteral("it cannot be looked at (%1)").arg(ErrnoText(error));
+        outcome.sProblem =
+            QCoreApplication::translate("chomper::SettingsStore", "it cannot be looked at (%1)")
+                .arg(ErrnoText(error));
         return outcome;
     case Kind::Regular: break;
     }
@@ -271,11 +303,13 @@ StoreOutcome UpdateSettings(const QString& app, const std::function<void(Setting
     outcome.sFile = file;
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder)) {
-        outcome.sProblem = QStringLiteral("its folder %1 cannot be made").arg(folder);
+        outcome.sProblem =
+            QCoreApplication::translate("chomper::SettingsStore", "its folder %1 cannot be made").arg(folder);
         return outcome;
     }
     if (!OwnerMayWrite(folder)) {
-        outcome.sProblem = QStringLiteral("its folder %1 is read-only").arg(folder);
+        outcome.sProblem =
+            QCoreApplication::translate("chomper::SettingsStore", "its folder %1 is read-only").arg(folder);
         return outcome;
     }
     QLockFile lock(target + QStringLiteral(".lock"));
@@ -288,7 +322,7 @@ StoreOutcome UpdateSettings(const QString& app, const std::function<void(Setting
         return read;
     const bool bExists = QFileInfo::exists(target);
     if (bExists && !OwnerMayWrite(target)) {
-        outcome.sProblem = QStringLiteral("it is read-only");
+        outcome.sProblem = QCoreApplication::translate("chomper::SettingsStore", "it is read-only");
         return outcome;
     }
     change(values);

@@ -15,7 +15,7 @@ std::optional<CommandLine> Misspelt(CommandLineError& error, std::string problem
 }  // namespace
 
 std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& args,
-                                           const std::vector<OptionSpec>& known, CommandLineError& error)
+                                           const std::vector<KnownOption>& known, CommandLineError& error)
 {
     CommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -35,12 +35,12 @@ std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& args,
         }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        const auto spec =
-            std::find_if(known.begin(), known.end(), [&](const OptionSpec& s) { return s.name == name; });
-        if (spec == known.end())
+        const auto option =
+            std::find_if(known.begin(), known.end(), [&](const KnownOption& o) { return o.name == name; });
+        if (option == known.end())
             return Misspelt(error, "unknown option '" + name + "'");
         GivenOption given{name, {}};
-        if (!spec->bTakesValue) {
+        if (!option->bTakesValue) {
             if (equals != std::string::npos)
                 return Misspelt(error, "option '" + name + "' takes no value");
         } else {

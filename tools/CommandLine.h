@@ -12,7 +12,7 @@
 
 namespace chomper::cli {
 
-struct OptionSpec {
+struct KnownOption {
     std::string name;  // "--seed"
     bool bTakesValue = false;
 };
@@ -36,7 +36,7 @@ struct CommandLineError {
 
 // args without the program's name. Nothing, and error set, when the line is misspelt.
 std::optional<CommandLine> ReadCommandLine(const std::vector<std::string>& args,
-                                           const std::vector<OptionSpec>& known, CommandLineError& error);
+                                           const std::vector<KnownOption>& known, CommandLineError& error);
 
 // What the program prints on standard error before it exits 2: "PROGRAM: PROBLEM", and for a
 // misspelt line "Try 'PROGRAM --help'." on a line of its own.

@@ -1,5 +1,6 @@
 #include "tutorial/frmTutor.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -94,6 +95,21 @@ void AddLabel(QWidget* parent, const QString& name, const QString& caption, int 
     label->setGeometry(left, top, std::max(81, label->sizeHint().width()), 17);
 }
 
+// A step's text in the language spoken: each line of prose is looked up by its English text, code
+// stays as written, and a code line's label behind its TAB is looked up alone.
+QString SpokenStepText(const TutorStep& step)
+{
+    const auto spoken = [](const QString& english) {
+        return QCoreApplication::translate("chomper::TutorSteps", english.toUtf8().constData());
+    };
+    QStringList lines = QString::fromStdString(StepText(step)).split("\r\n");
+    for (QString& line : lines) {
+        const qsizetype tab = line.indexOf('\t');
+        line = tab < 0 ? spoken(line) : line.left(tab + 1) + spoken(line.mid(tab + 1));
+    }
+    return lines.join("\r\n");
+}
+
 int16_t GhostIndex(TutorControl ghost) { return ghost == pGhosts0 ? 0 : 1; }
 
 }  // namespace
@@ -125,7 +141,7 @@ frmTutor::frmTutor(QWidget* parent)
     txtInfo->document()->setDocumentMargin(2);
     txtInfo->setTabStopDistance(LabelColumn(QFontMetricsF(txtInfo->font())));
 
-    pbNext = new QPushButton("&Next", this);
+    pbNext = new QPushButton(tr("&Next"), this);
     pbNext->setObjectName("pbNext");
     pbNext->setGeometry(624, 56, 65, 25);
     pbNext->setDefault(true);
@@ -141,11 +157,11 @@ frmTutor::frmTutor(QWidget* parent)
     pChomp[1] = new PictureBox(this, "pChomp(1)", std::move(pictures.pChomp[1]), 208, 280);
     pGhosts.push_back(new PictureBox(this, "pGhosts(0)", std::move(pictures.pGhosts.at(0)), 496, 240));
 
-    fraDummy = new QGroupBox("Dummy Images", this);
+    fraDummy = new QGroupBox(tr("Dummy Images"), this);
     fraDummy->setObjectName("fraDummy");
     fraDummy->setGeometry(96, 384, 401, 137);
-    AddLabel(fraDummy, "Label1", "Closing Mouths", 56, 24);
-    AddLabel(fraDummy, "Label2", "Opening Mouths", 280, 24);
+    AddLabel(fraDummy, "Label1", tr("Closing Mouths"), 56, 24);
+    AddLabel(fraDummy, "Label2", tr("Opening Mouths"), 280, 24);
     for (size_t i = 0; i < picDummy.size(); ++i) {
         picDummy[i] = new PictureBox(fraDummy,
                                      QString("picDummy(%1)").arg(i),
@@ -207,7 +223,7 @@ void frmTutor::pbNext_Click()
     }
     iShownStep = iStep;
     RunStep(*step);
-    ShowInfo(QString::fromStdString(StepText(*step)));
+    ShowInfo(SpokenStepText(*step));
 }
 
 void frmTutor::RunStep(const TutorStep& step)

@@ -45,7 +45,7 @@ open_game() {
 }
 # Playing with the focus: a box (caught for the last time: the high-score name) ends the game.
 still_playing() { on "$1" playing "${game[$1]}" && [ "$(on "$1" xdotool getactivewindow)" = "${game[$1]}" ]; }
-# The game window closes, so that its frame log is complete (an older build buffers it).
+# The game window closes, so that its frame log is complete (it is written through a buffer).
 end_game() {
   local deadline=$((SECONDS + 15))
   until on "$1" gone "${game[$1]}"; do

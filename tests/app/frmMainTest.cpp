@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 
 #include "gamewindow/frmChomper.h"
 #include "services/ScreenMetrics.h"
+#include "tests/common/InEachLanguage.h"
 #include "tests/common/ModalDialogs.h"
 #include "tests/common/QStringPrinter.h"
 #include "tests/common/TemporarySettings.h"
@@ -102,6 +104,34 @@ TEST(frmMainTest, TutorialCaptionWrapsWithTheHintBelowAnEmptyLine)
     const int hintGap = bands.back().first - bands[bands.size() - 2].second;
     EXPECT_GT(hintGap, lineGap + 5);
     // The one-word caption stays on one line.
+    EXPECT_EQ(TextBands(Button(form, "pbChomper")->grab().toImage()).size(), 1u);
+}
+
+class LauncherInEachLanguage : public testing::InEachLanguage {};
+INSTANTIATE_TEST_SUITE_P(Languages, LauncherInEachLanguage, testing::kLanguages, testing::LanguageName);
+
+TEST_P(LauncherInEachLanguage, BothCaptionsFitTheirButtonsTheHintBelowAnEmptyLine)
+{
+    frmMain form;
+    form.show();
+    QPushButton* pbTutorial = Button(form, "pbTutorial");
+    ASSERT_NE(pbTutorial, nullptr);
+    if (GetParam() != "en") {
+        EXPECT_NE(form.windowTitle(), "Select Program");
+        EXPECT_FALSE(pbTutorial->text().contains("Tutorial on"));
+    }
+    const QImage image = pbTutorial->grab().toImage();
+    const auto bands = TextBands(image);
+    ASSERT_GE(bands.size(), 3u);
+    EXPECT_GT(bands.front().first, kBorder);
+    EXPECT_LT(bands.back().second, image.height() - 1 - kBorder);
+    const int hintGap = bands.back().first - bands[bands.size() - 2].second;
+    EXPECT_GT(hintGap, bands[1].first - bands[0].second + 5);
+    // No word is cut: each is narrower than the room inside the button's border and caption margin.
+    for (const QString& word : pbTutorial->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+        EXPECT_LE(pbTutorial->fontMetrics().horizontalAdvance(word), pbTutorial->width() - 2 * (kBorder + 4))
+            << word.toStdString();
+    }
     EXPECT_EQ(TextBands(Button(form, "pbChomper")->grab().toImage()).size(), 1u);
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# cmake --install puts the program, its five sound files beside it, a link in bin/, the desktop
-# entry and the icon where a desktop finds them; the installed program starts on its launcher.
+# cmake --install puts the program, its five sound files and its translations beside it, a link in
+# bin/, the desktop entry and the icon where a desktop finds them; the installed program starts on
+# its launcher, in German where the desktop asks for it.
 source "$(dirname "$0")/launcher_lib.sh"
 build="$1"
 prefix="$e2e_tmp/prefix"
@@ -16,6 +17,9 @@ case "$(readlink "$link")" in /*) fail "the link is absolute: $(readlink "$link"
 folder="$(dirname "$program")"
 for n in 1 2 3 4 5; do
   head -c 4 "$folder/Data$n.dat" 2>/dev/null | grep -q RIFF || fail "no sound file Data$n.dat beside the program in $folder"
+done
+for language in de fr; do
+  [ -s "$folder/translations/chomper-valdoro_$language.qm" ] || fail "no translation $language beside the program in $folder"
 done
 desktop="$prefix/share/applications/chomper-valdoro.desktop"
 [ -f "$desktop" ] || fail "no desktop entry: $(cat "$e2e_tmp/installed.txt")"
@@ -36,6 +40,12 @@ icons="$(xprop -id "$launcher" -notype _NET_WM_ICON 2>/dev/null | grep -o 'Icon 
 for size in 16 22 32 48 64 128; do
   case "$icons" in *"($size x $size)"*) ;; *) fail "the launcher's window icon lacks $size x $size: $icons" ;; esac
 done
+close_window "$launcher"
+wait_exit 10
+start_program env LANGUAGE=de "$link"
+# The window search reads the title without its umlaut; the whole title is read after.
+launcher="$(wait_window "Programm w.*hlen" 15)"
+[ "$(xdotool getwindowname "$launcher")" = "Programm wählen" ] || fail "the installed program's German launcher: $(xdotool getwindowname "$launcher")"
 close_window "$launcher"
 wait_exit 10
 echo "PASS"

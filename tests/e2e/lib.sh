@@ -4,6 +4,11 @@
 
 set -euo pipefail
 
+# The program speaks English here whatever the desktop's language, as the scripts read its
+# English titles; languages.sh chooses each language itself.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+
 e2e_pids=()
 e2e_tmp="$(mktemp -d)"
 

@@ -12,14 +12,6 @@ screen_h=1024
 start_display "$screen_w" "$screen_h"
 start_program "$program"
 "$render" --scene "$e2e_tmp/art.png"
-form="$(open_game "$(wait_window "Select Program" 15)")"
-press "$form" Return
-wait_for 10 playing "$form" || fail "the game did not start"
-# Past the start sound, which holds everything up while it plays; then paused, so that the picture
-# stands still while the cases run.
-steer_until_scoring "$form" Left || fail "the game does not run: '$(title_of "$form")'"
-press "$form" p
-
 # extents WINDOW: "LEFT RIGHT TOP BOTTOM" of the frame the window manager puts around it.
 extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
 
@@ -65,6 +57,28 @@ drag() {
   done
   xdotool mouseup 1
 }
+
+form="$(open_game "$(wait_window "Select Program" 15)")"
+press "$form" Return
+wait_for 10 playing "$form" || fail "the game did not start"
+started=$(date +%s%N)
+ms_since() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
+# The start sound holds the game still, not the window: a corner drag 0.3 s into it is undone
+# within 300 ms of its release, with the maze's walls drawn where the window had grown.
+sleep 0.3
+wait_for 1 settled || fail "not settled at the start"
+drag right 57 36
+released=$(date +%s%N)
+# Timed out further than the limit, so that a failure tells how late it settled.
+until settled || [ "$(ms_since "$released")" -gt 3000 ]; do sleep 0.02; done
+settle_ms="$(ms_since "$released")"
+echo "-- drag during the start sound: settled after $settle_ms ms"
+[ "$settle_ms" -le 300 ] || fail "a drag during the start sound: client $(client_size "$form") after $settle_ms ms"
+[ "$(ms_since "$started")" -lt 2000 ] || fail "the drag was not answered before the start sound ended"
+border_as_drawn || fail "a drag during the start sound: the maze's border is not as drawn"
+# Past the start sound; then paused, so that the picture stands still while the cases run.
+steer_until_scoring "$form" Left || fail "the game does not run: '$(title_of "$form")'"
+press "$form" p
 
 # What the X server tells about the window, to see that each case really changed it.
 stdbuf -oL xev -id "$form" -event structure >"$e2e_tmp/reports.log" 2>/dev/null &

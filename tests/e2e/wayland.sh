@@ -176,7 +176,8 @@ caption_fits() {
     [ $((caption_end - caption_start)) -ge 250 ]
 }
 caption_seen() { wayland_shot caption && read -r box_w box_h box_x box_y < <(window_box caption) && caption_fits caption; }
-wait_for 10 caption_seen ||
+# The screenshot that found the game window first: a short recording may end before another is taken.
+caption_fits game || wait_for 10 caption_seen ||
   fail "the caption does not fit its title bar: the runs of the bar were ${caption_runs:-none}"
 echo "caption: drawn from $caption_start to $caption_end, the bar's icon ends at $icon_end, its buttons begin at $caption_buttons_at"
 wait_exit 30

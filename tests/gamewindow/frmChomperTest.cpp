@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,9 +23,11 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "gamewindow/StatusCaption.h"
 #include "gamewindow/frmChomper.h"
 #include "services/MessageBoxDialog.h"
 #include "tests/common/GameWindowDriving.h"
+#include "tests/common/InEachLanguage.h"
 #include "tests/common/ModalDialogs.h"
 #include "tests/common/PauseScenario.h"
 #include "tests/common/QStringPrinter.h"
@@ -99,6 +102,87 @@ TEST(OptionsPanel, EveryControlHasItsCaptionAndItsPlaceInPixels)
     }
     EXPECT_EQ(Control<QWidget>(form, "optGraphics2")->parentWidget(), Control<QWidget>(form, "fraGraphics"));
     EXPECT_EQ(Control<QWidget>(form, "Label2")->parentWidget(), Control<QWidget>(form, "fraMazeSize"));
+    CloseAndDelete(form);
+}
+
+class CaptionInEachLanguage : public testing::InEachLanguage {};
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionInEachLanguage, testing::kLanguages, testing::LanguageName);
+
+TEST_P(CaptionInEachLanguage, TheLongestCaptionLeavesTheSmallMazesTitleBarRoomForItsButtons)
+{
+    // The small maze is 24 cells wide; three title-bar buttons of 32 pixels stay free beside it.
+    const QString longest = StatusCaption(99, 5, 999999999);
+    const QFontMetrics metrics(QApplication::font());
+    EXPECT_LE(metrics.horizontalAdvance(longest), 24 * W - 3 * 32) << longest.toStdString();
+    // The tight caption of a title bar the toolkit draws is no wider than the English one.
+    const QString tight = StatusCaption(99, 5, 999999999, CaptionGaps::Tight);
+    const QString englishTight =
+        QStringLiteral("Chomper-Valdoro   Lives: 99  Level 5 of 5  Score: 999,999,999");
+    EXPECT_LE(metrics.horizontalAdvance(tight), metrics.horizontalAdvance(englishTight) * 11 / 10)
+        << tight.toStdString();
+    EXPECT_TRUE(longest.startsWith("Chomper-Valdoro "));
+    EXPECT_TRUE(longest.endsWith(GroupedAsSpoken("999,999,999")));
+    if (GetParam() != "en") {
+        EXPECT_FALSE(longest.contains("Lives")) << longest.toStdString();
+    }
+}
+
+class PanelInEachLanguage : public testing::InEachLanguage {};
+INSTANTIATE_TEST_SUITE_P(Languages, PanelInEachLanguage, testing::kLanguages, testing::LanguageName);
+
+// Whether a control's caption has the room it takes on one line: beside its box, in its frame's
+// edge, or on its button.
+bool CaptionFits(QWidget* control)
+{
+    const QFontMetrics metrics = control->fontMetrics();
+    const int width = metrics.horizontalAdvance(Caption(control).remove('&'));
+    if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        option.text = check->text();
+        return width <= check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width();
+    }
+    if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        return width
+               <= radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio).width();
+    }
+    if (qobject_cast<QGroupBox*>(control))
+        return width + 2 * metrics.averageCharWidth() <= control->width();
+    return width + 8 <= control->width();
+}
+
+TEST_P(PanelInEachLanguage, EveryCaptionFitsItsPlaceOnOneLineAndEveryTextItsLines)
+{
+    QPointer<frmChomper> form = LoadUp();
+    ASSERT_TRUE(form);
+    for (const char* name : {"chkSound",
+                             "fraGraphics",
+                             "optGraphics0",
+                             "optGraphics1",
+                             "optGraphics2",
+                             "fraMazeSize",
+                             "optMazeSize0",
+                             "optMazeSize1",
+                             "pbOK"}) {
+        SCOPED_TRACE(name);
+        QWidget* control = Control<QWidget>(form, name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(CaptionFits(control)) << Caption(control).toStdString();
+    }
+    for (const char* name : {"Label1", "Label2"}) {
+        SCOPED_TRACE(name);
+        auto* label = Control<QLabel>(form, name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->text().toStdString();
+        if (GetParam() != "en") {
+            EXPECT_FALSE(label->text().contains("maze") || label->text().contains("pellet inspector"));
+        }
+    }
+    // The panel keeps its designed size in every language.
+    EXPECT_EQ(form->size(), QSize(433, 369));
     CloseAndDelete(form);
 }
 

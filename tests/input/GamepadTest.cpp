@@ -516,6 +516,55 @@ TEST(GamepadGame, SouthClosesTheHelpBoxAndStartsTheGameStartPausesAndResumesBack
     CloseAndDelete(form);
 }
 
+TEST(GamepadGame, NorthOpensTheHelpBoxAndWestTheTopTenTableDuringAGame)
+{
+    Gamepads gamepads;
+    VirtualPad pad;
+    QPointer<frmChomper> form = LoadUp();
+    ASSERT_TRUE(form);
+    Control<QCheckBox>(form, "chkSound")->setChecked(false);
+    QStringList boxes;
+    // Presses the button once the game runs and has the focus; when its box shows, notes its text
+    // and closes it.
+    const auto openWith = [&](SDL_GameControllerButton button) -> std::vector<std::function<bool()>> {
+        return {
+            [&form, &pad, button] {
+                if (!form->windowTitle().startsWith("Chomper-Valdoro "))
+                    return false;
+                // The pad's keys go to the focus window, which a closed box hands back to the game.
+                if (!form->isActiveWindow()) {
+                    form->activateWindow();
+                    return false;
+                }
+                pad.Button(button, true);
+                return true;
+            },
+            [&boxes, &pad, button] {
+                auto* box = qobject_cast<MessageBoxDialog*>(QApplication::activeModalWidget());
+                if (box == nullptr)
+                    return false;
+                boxes << box->Text();
+                pad.Button(button, false);
+                box->close();
+                return true;
+            },
+        };
+    };
+    std::vector<std::function<bool()>> steps = openWith(SDL_CONTROLLER_BUTTON_Y);
+    for (auto& step : openWith(SDL_CONTROLLER_BUTTON_X))
+        steps.push_back(step);
+    steps.push_back([&form] {
+        form->close();
+        return true;
+    });
+    Script script(steps);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    EXPECT_TRUE(WaitUntilDeleted(form, 20000)) << "steps done: " << script.StepsDone();
+    ASSERT_EQ(boxes.size(), 2) << qPrintable(boxes.join(QStringLiteral(" | ")));
+    EXPECT_TRUE(boxes[0].startsWith("Welcome to Chomper-Valdoro")) << qPrintable(boxes[0]);
+    EXPECT_EQ(boxes[1], "There are no High Scores at this time.");
+}
+
 TEST(GamepadGame, SouthIsOKAndEastCancelsInTheMessageBoxAndTheNameBox)
 {
     Gamepads gamepads;

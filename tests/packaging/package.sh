@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a player gets it: built by CPack from the install rules with Debian's name,
-# depending on the packages of the libraries it loads, clean under lintian, installed with
-# apt-get; the game started from its desktop entry's Exec line shows the launcher and its manual
-# is found; after a purge not one of its files is left.
+# depending on the packages of the libraries it loads, clean and hardened under lintian, installed
+# with apt-get; the game started from its desktop entry's Exec line shows the launcher and its
+# manual is found; after a purge not one of its files is left.
 # Installing needs root. The machine is left as it was found: a chomper-valdoro this test did not
 # install is never touched, and the install-to-purge section holds a machine-wide lock so that
 # test runs side by side take turns.
@@ -37,7 +37,14 @@ while read -r program; do
 done < <(find "$e2e_tmp/contents" -type f -perm -u+x)
 # The tutorial's condensed text face is no library the scan finds.
 [[ "$depended" == *" fonts-dejavu-extra "* ]] || fail "Depends lacks the tutorial's fonts: $depends"
+for language in de fr; do
+  [ -s "$e2e_tmp/contents/usr/lib/chomper-valdoro/translations/chomper-valdoro_$language.qm" ] ||
+    fail "the package lacks the $language translation: $(dpkg-deb -c "$deb" | grep -c translations) translation files"
+done
 lintian --fail-on error,warning "$deb" >"$e2e_tmp/lintian.log" 2>&1 || fail "lintian: $(cat "$e2e_tmp/lintian.log")"
+# Built hardened as Debian builds its own: not even an informational hardening tag.
+lintian -I "$deb" >"$e2e_tmp/lintian-info.log" 2>&1 || true
+! grep -q ' hardening-' "$e2e_tmp/lintian-info.log" || fail "not hardened: $(grep ' hardening-' "$e2e_tmp/lintian-info.log")"
 
 # What the install rules lay out, as the package must hold it: Debian keeps a game's commands
 # in /usr/games.

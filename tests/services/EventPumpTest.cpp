@@ -6,6 +6,7 @@
 #include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace chomper {
 namespace {
@@ -143,6 +144,35 @@ TEST(EventPump, AWaitCutShortOrOutlivedByANestedLoopLeavesNothingToWakeTheNext)
         EXPECT_FALSE(watchdog.Fired());
         EXPECT_LT(ThreadCpuSeconds() - cpuStart, 0.05) << "a loop spun on the expired moment";
     }
+}
+
+long ThreadWakeUps()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+// Frames wait for deadlines a steady period apart: each wait still ends at its own moment, and
+// once the frames stop (the game waits elsewhere, or has ended) nothing keeps waking the thread.
+TEST(EventPump, WaitsAStepApartEachEndAtTheirMomentAndStopWakingWhenTheyStop)
+{
+    EventPump pump;
+    RunWhatIsPending(pump);
+    const Shot watchdog(5s, [] {});
+    auto moment = TickClock::now() + 20ms;
+    for (int frame = 0; frame < 10; ++frame, moment += 20ms) {
+        SCOPED_TRACE(frame);
+        pump.RunUntil(moment);
+        EXPECT_GE(TickClock::now(), moment) << "returned before the moment with nothing to run";
+    }
+    EXPECT_FALSE(watchdog.Fired());
+    QEventLoop elsewhere;
+    const Shot quit(300ms, [&elsewhere] { elsewhere.quit(); });
+    const long wakeUpsBefore = ThreadWakeUps();
+    elsewhere.exec();
+    // The quit and at most the one frame's step past the last wait, not one every 20 ms.
+    EXPECT_LE(ThreadWakeUps() - wakeUpsBefore, 4);
 }
 
 }  // namespace

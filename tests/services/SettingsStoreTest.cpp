@@ -3,11 +3,14 @@
 #include "tests/common/QStringPrinter.h"
 #include "tests/common/TemporarySettings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <thread>
 
 namespace chomper {
 namespace {
@@ -44,6 +47,36 @@ TEST(Settings, RoundTripThroughTheApplicationsIniFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     const QString content = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(content.contains("[Top%20Scores]\nScore%201=600")) << content.toStdString();
+}
+
+TEST(Settings, ALockFileAnotherGameIsStillMakingIsWaitedForNotTakenAway)
+{
+    // Another game has just made the lock file and not yet written its details into it: a save
+    // must wait for that game, not take the file for a foreign one and write beside it.
+    testing::TemporarySettings store;
+    QDir().mkpath(store.Path() + "/App");
+    const QString lockPath = store.FileOf("App") + ".lock";
+    QFile made(lockPath);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.close();
+    QString storedWhileHeld = "not looked at";
+    std::thread other([&] {
+        for (int i = 0; i < 20; ++i) {
+            QFile fresh(lockPath);
+            if (fresh.open(QIODevice::ReadWrite))
+                fresh.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+            QThread::msleep(20);
+        }
+        SettingsValues values;
+        ReadSettings("App", values);
+        storedWhileHeld = values.count("Top Scores/Score 1") ? values["Top Scores/Score 1"] : "none";
+        QFile::remove(lockPath);
+    });
+    const StoreOutcome outcome = Save("App", {{"Top Scores/Score 1", "500"}});
+    other.join();
+    EXPECT_EQ(storedWhileHeld, QStringLiteral("none"));
+    EXPECT_TRUE(outcome.Ok()) << outcome.sProblem.toStdString();
+    EXPECT_EQ(Stored("App", "Top Scores/Score 1"), "500");
 }
 
 TEST(Settings, ReadsValuesWrittenByHandAsText)

@@ -23,36 +23,65 @@ inline std::vector<uint8_t> ToneWave(double seconds, int sampleRate)
     return soundgen::WaveBytes(pcm, sampleRate);
 }
 
+// Little-endian fields and chunk tags of a wave file, in the order they are put.
+class WaveWriter {
+public:
+    void Put(uint32_t value, int bytes)
+    {
+        for (int i = 0; i < bytes; ++i)
+            out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    }
+    void Tag(const char* name) { out.insert(out.end(), name, name + 4); }
+    std::vector<uint8_t> out;
+};
+
 // A PCM wave file of silence with a header of the given format, its fields consistent with each
 // other; dataBytes may claim more than is there (present bytes follow).
 inline std::vector<uint8_t> PcmWave(int channels, int sampleRate, int bits, uint32_t dataBytes,
                                     uint32_t presentBytes)
 {
-    std::vector<uint8_t> out;
-    const auto put = [&out](uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    };
-    const auto tag = [&out](const char* name) {
-        for (int i = 0; i < 4; ++i)
-            out.push_back(static_cast<uint8_t>(name[i]));
-    };
+    WaveWriter w;
     const auto blockAlign = static_cast<uint32_t>(channels * bits / 8);
-    tag("RIFF");
-    put(36 + dataBytes, 4);
-    tag("WAVE");
-    tag("fmt ");
-    put(16, 4);
-    put(1, 2);  // PCM
-    put(static_cast<uint32_t>(channels), 2);
-    put(static_cast<uint32_t>(sampleRate), 4);
-    put(static_cast<uint32_t>(sampleRate) * blockAlign, 4);
-    put(blockAlign, 2);
-    put(static_cast<uint32_t>(bits), 2);
-    tag("data");
-    put(dataBytes, 4);
-    out.resize(out.size() + presentBytes, bits == 8 ? 0x80 : 0);
-    return out;
+    w.Tag("RIFF");
+    w.Put(36 + dataBytes, 4);
+    w.Tag("WAVE");
+    w.Tag("fmt ");
+    w.Put(16, 4);
+    w.Put(1, 2);  // PCM
+    w.Put(static_cast<uint32_t>(channels), 2);
+    w.Put(static_cast<uint32_t>(sampleRate), 4);
+    w.Put(static_cast<uint32_t>(sampleRate) * blockAlign, 4);
+    w.Put(blockAlign, 2);
+    w.Put(static_cast<uint32_t>(bits), 2);
+    w.Tag("data");
+    w.Put(dataBytes, 4);
+    w.out.resize(w.out.size() + presentBytes, bits == 8 ? 0x80 : 0);
+    return w.out;
+}
+
+// The header of a 4-bit IMA ADPCM wave file of dataBytes (whole blocks of 1024 bytes a channel),
+// the data to follow it: zeros, which decode to silence.
+inline std::vector<uint8_t> ImaAdpcmHeader(int channels, int sampleRate, uint32_t dataBytes)
+{
+    WaveWriter w;
+    const auto blockAlign = static_cast<uint32_t>(1024 * channels);
+    const uint32_t samplesPerBlock = (blockAlign - 4 * static_cast<uint32_t>(channels)) * 2 / channels + 1;
+    w.Tag("RIFF");
+    w.Put(40 + dataBytes, 4);
+    w.Tag("WAVE");
+    w.Tag("fmt ");
+    w.Put(20, 4);
+    w.Put(0x11, 2);  // IMA ADPCM
+    w.Put(static_cast<uint32_t>(channels), 2);
+    w.Put(static_cast<uint32_t>(sampleRate), 4);
+    w.Put(static_cast<uint32_t>(sampleRate) * blockAlign / samplesPerBlock, 4);
+    w.Put(blockAlign, 2);
+    w.Put(4, 2);
+    w.Put(2, 2);
+    w.Put(samplesPerBlock, 2);
+    w.Tag("data");
+    w.Put(dataBytes, 4);
+    return w.out;
 }
 
 class SoundFolder {
@@ -63,6 +92,13 @@ public:
         if (file.open(QIODevice::WriteOnly))
             file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
         return QFile::encodeName(file.fileName()).toStdString();
+    }
+    // A file of the header and silence up to size bytes, without holding them in memory.
+    std::string WriteSized(const char* name, const std::vector<uint8_t>& header, qint64 size) const
+    {
+        const std::string written = Write(name, header);
+        QFile(folder.filePath(name)).resize(size);
+        return written;
     }
     std::string Path(const char* name) const
     {

@@ -5,7 +5,7 @@
 namespace chomper::cli {
 namespace {
 
-const std::vector<OptionSpec> kKnown{{"--seed", true}, {"--keys", true}, {"--autopilot", false}};
+const std::vector<KnownOption> kKnown{{"--seed", true}, {"--keys", true}, {"--autopilot", false}};
 
 // The options read, as "name=value" or "name" for a flag, or the problem.
 std::string Read(const std::vector<std::string>& args)

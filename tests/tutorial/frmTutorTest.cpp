@@ -16,6 +16,7 @@
 
 #include "graphics/SpriteGenerators.h"
 #include "graphics/TutorialPictures.h"
+#include "tests/common/InEachLanguage.h"
 #include "tutorial/PictureBox.h"
 #include "tutorial/TutorSteps.h"
 #include "tutorial/frmTutor.h"
@@ -356,13 +357,22 @@ bool IsSetApart(const QTextBlock& line)
            || partOfBlock(line.previous()) || partOfBlock(line.next());
 }
 
-TEST(frmTutor, EveryStepTextFitsItsBoxUnclipped)
+class TutorInEachLanguage : public testing::InEachLanguage {};
+INSTANTIATE_TEST_SUITE_P(Languages, TutorInEachLanguage, testing::kLanguages, testing::LanguageName);
+
+TEST_P(TutorInEachLanguage, EveryStepTextFitsItsBoxUnclipped)
 {
     frmTutor tutor;
     const QTextEdit* box = tutor.InfoBox();
     std::set<qreal> labelColumns;
     Walk(tutor, [&](int16_t step) {
         SCOPED_TRACE("step " + std::to_string(step));
+        // Every step speaks the language, its code lines as written.
+        if (GetParam() != "en") {
+            const QString english = QString::fromStdString(StepText(*FindTutorStep(step)));
+            EXPECT_NE(tutor.InfoText(), english);
+            EXPECT_EQ(tutor.InfoText().count("BitBlt p"), english.count("BitBlt p"));
+        }
         const QSizeF text = box->document()->size();
         EXPECT_LE(text.height(), box->viewport()->height());
         EXPECT_LE(box->document()->idealWidth(), box->viewport()->width());
@@ -389,6 +399,9 @@ TEST(frmTutor, EveryStepTextFitsItsBoxUnclipped)
         ASSERT_NE(label, nullptr) << name;
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << name;
     }
+    const auto* next = tutor.findChild<QPushButton*>("pbNext");
+    ASSERT_NE(next, nullptr);
+    EXPECT_LE(next->fontMetrics().horizontalAdvance(next->text().remove('&')) + 8, next->width());
 }
 
 TEST(frmTutor, PointerLinesRunToTheTopCentreOfEachTarget)

@@ -48,13 +48,13 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
         error = {std::move(problem)};
         return std::nullopt;
     };
-    static const std::vector<cli::OptionSpec> kKnown{{"--pictures", true},
-                                                     {"--sheets", true},
-                                                     {"--scene", true},
-                                                     {"--icons", true},
-                                                     {"--graphics", true},
-                                                     {"--maze", true},
-                                                     {"--level", true}};
+    static const std::vector<cli::KnownOption> kKnown{{"--pictures", true},
+                                                      {"--sheets", true},
+                                                      {"--scene", true},
+                                                      {"--icons", true},
+                                                      {"--graphics", true},
+                                                      {"--maze", true},
+                                                      {"--level", true}};
     const auto line = cli::ReadCommandLine(args, kKnown, error);
     if (!line)
         return std::nullopt;

@@ -21,14 +21,14 @@ std::optional<uint32_t> Unsigned32(const std::string& text)
 std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& args,
                                                 cli::CommandLineError& error)
 {
-    static const std::vector<cli::OptionSpec> kKnown{{"--seed", true},
-                                                     {"--sound", true},
-                                                     {"--maze", true},
-                                                     {"--keys", true},
-                                                     {"--autopilot", false},
-                                                     {"--start-tick", true},
-                                                     {"--until-ms", true},
-                                                     {"--recording", true}};
+    static const std::vector<cli::KnownOption> kKnown{{"--seed", true},
+                                                      {"--sound", true},
+                                                      {"--maze", true},
+                                                      {"--keys", true},
+                                                      {"--autopilot", false},
+                                                      {"--start-tick", true},
+                                                      {"--until-ms", true},
+                                                      {"--recording", true}};
     const auto line = cli::ReadCommandLine(args, kKnown, error);
     if (!line)
         return std::nullopt;
