@@ -52,7 +52,8 @@ QString ProgramHelpText()
                "  --record DIR      record every game of this run into DIR, one file per game\n"
                "  --watch FILE      play a recording back in a game window (alone: not with --record\n"
                "                    or --demo)\n"
-               "  --demo            let the autopilot play in a game window until a key is pressed\n"
+               "  --demo            let the autopilot play in a game window until an arrow key hands\n"
+               "                    the game over\n"
                "  --frame-log FILE  append one line per frame start to FILE (diagnostics)\n"
                "  -h, --help        show this help and exit\n"
                "  --version         show the version and exit\n");

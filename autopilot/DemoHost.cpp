@@ -4,7 +4,7 @@ namespace chomper::autopilot {
 
 bool DemoHost::ForwardIsKeyHeld(int16_t vkCode)
 {
-    if (!IsArrowKey(vkCode) || game == nullptr) {
+    if (!IsArrowKey(vkCode) || game == nullptr || bHandedOver) {
         return record::ForwardingHost::ForwardIsKeyHeld(vkCode);
     }
     return autopilot.HoldsArrow(*game, vkCode);

@@ -1,6 +1,7 @@
 #pragma once
 // A host around any other whose arrow keys the autopilot holds: an attract mode for the game
-// window. Its game ends without a box to click away and asks nobody for a name.
+// window, until the player takes the game over. Its game ends without a box to click away and
+// asks nobody for a name: the autopilot's points are in its score.
 
 #include "autopilot/Autopilot.h"
 #include "record/ForwardingHost.h"
@@ -13,6 +14,8 @@ public:
 
     // The game whose maze and actors the autopilot reads.
     void Attach(const GameState& state) { game = &state; }
+    // From now on the player's own arrow keys steer.
+    void HandOver() { bHandedOver = true; }
 
 private:
     // The calls this host changes.
@@ -22,6 +25,7 @@ private:
 
     const GameState* game = nullptr;
     Autopilot autopilot;
+    bool bHandedOver = false;
 };
 
 }  // namespace chomper::autopilot

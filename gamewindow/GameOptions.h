@@ -10,7 +10,7 @@ struct GameOptions {
     QString recordDir;
     // A recording to play back in a game window instead of the launcher.
     QString watchFile;
-    // The autopilot plays in a game window until a key is pressed or the game ends.
+    // The autopilot plays in a game window until an arrow key hands the game to the player.
     bool bDemo = false;
     // One line per frame start into this file, for the frame-timing benchmark.
     QString frameLogFile;

@@ -7,6 +7,13 @@
 
 namespace chomper {
 
+namespace {
+
+// Longer than a frame at the slowest speed, and short enough to name every stand a player sees.
+constexpr uint32_t kStandMs = 250;
+
+}  // namespace
+
 PlayModes::PlayModes(const GameOptions& options, GameWindowHost& host)
     : windowHost(host), watchFile(options.watchFile)
 {
@@ -63,11 +70,10 @@ bool PlayModes::TakesKey(int16_t vkCode)
             WindowClosed();
         return true;
     }
-    if (demo && game->State().iFramesPerSec != 0) {
-        WindowClosed();
-        HandleClose(game->State());
-        return true;
-    }
+    // An arrow in a running demo hands the game to the player; every key then does what it does
+    // in any game.
+    if (demo && IsArrowKey(vkCode) && game->State().iFramesPerSec != 0)
+        demo->HandOver();
     if (recorder)
         recorder->KeyDown(vkCode);
     return false;
@@ -98,8 +104,21 @@ void PlayModes::Answered(const record::Item& item)
         lShownFrom = windowHost.TickCount();
         lFirstTick = recording.start ? recording.start->lStartTick : item.value;
     }
+    if (item.kind == record::Entry::Minimised && item.value != 0)
+        standSinceTick = RecordedStand::Minimised;
     if (item.kind != record::Entry::Tick)
         return;
+    // A wait longer than any frame's is the recorded game standing still: the title says why.
+    const uint32_t due = *lShownFrom + (item.value - lFirstTick);
+    if (TickBefore(windowHost.TickCount() + kStandMs, due))
+        ShowStand(standSinceTick);
+    WaitUntil(item);
+    ShowStand(RecordedStand::None);
+    standSinceTick = game->State().bPaused ? RecordedStand::Paused : RecordedStand::None;
+}
+
+void PlayModes::WaitUntil(const record::Item& item)
+{
     while (!bStopped) {
         if (bViewerPaused) {
             const uint32_t pausedAt = windowHost.TickCount();
@@ -117,7 +136,22 @@ void PlayModes::Answered(const record::Item& item)
 void PlayModes::KeyDown(int16_t vkCode)
 {
     // A recorded F1 or F3 opened a box; the pause it made is in the recorded ticks.
-    HandleKeyDown(game->State(), vkCode);
+    switch (HandleKeyDown(game->State(), vkCode)) {
+    case KeyCommand::ShowHelp: standSinceTick = RecordedStand::HelpBox; break;
+    case KeyCommand::ShowHighScores: standSinceTick = RecordedStand::HighScoreBox; break;
+    case KeyCommand::None:
+        if (game->State().bPaused)
+            standSinceTick = RecordedStand::Paused;
+        break;
+    }
+}
+
+void PlayModes::ShowStand(RecordedStand stand)
+{
+    if (stand == shownStand)
+        return;
+    shownStand = stand;
+    windowHost.ShowStatus(game->State());
 }
 
 void PlayModes::Closed() { HandleClose(game->State()); }

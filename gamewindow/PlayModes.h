@@ -9,6 +9,7 @@
 #include "autopilot/DemoHost.h"
 #include "gamewindow/GameOptions.h"
 #include "gamewindow/GameWindowHost.h"
+#include "gamewindow/StatusCaption.h"
 #include "record/PlaybackHost.h"
 #include "record/RecordingHost.h"
 #include "rules/Game.h"
@@ -26,18 +27,24 @@ public:
     void Attach(Game& game);
 
     bool Watching() const { return playback != nullptr; }
+    // Watching: why the recorded game stood still for the stretch now being waited out.
+    RecordedStand ShownStand() const { return shownStand; }
 
     // The window's own handlers tell these first. A key the mode keeps for itself (every key
-    // while watching; any key ending a demo) returns true and must go no further.
+    // while watching) returns true and must go no further.
     bool TakesKey(int16_t vkCode);
     void WindowClosed();
     void WindowRepainted();
 
 private:
     void Answered(const record::Item& item) override;
+    // Waits out the recorded time up to this tick, the viewer's own pauses added.
+    void WaitUntil(const record::Item& item);
     void KeyDown(int16_t vkCode) override;
     void Closed() override;
     void Repainted() override;
+    // Shows a recorded stand in the title, or none, if that changes what it shows.
+    void ShowStand(RecordedStand stand);
 
     GameWindowHost& windowHost;
     QString watchFile;
@@ -51,6 +58,9 @@ private:
     std::optional<uint32_t> lShownFrom;
     uint32_t lFirstTick = 0;
     bool bViewerPaused = false;
+    // Why the recorded game stood since the last tick answered: the wait for the next shows it.
+    RecordedStand standSinceTick = RecordedStand::None;
+    RecordedStand shownStand = RecordedStand::None;
     bool bStopped = false;
 };
 

@@ -15,4 +15,10 @@ enum class CaptionGaps { Wide, Tight };
 // after 25 blanks (Wide) or 2 (Tight).
 QString StatusCaption(int16_t iLives, int16_t iLevel, int32_t lScore, CaptionGaps gaps = CaptionGaps::Wide);
 
+// Why a watched recording's picture stands still for a while: the recorded game did.
+enum class RecordedStand { None, Paused, HelpBox, HighScoreBox, Minimised };
+
+// The watching window's caption: the game's, then why the recorded game stands, if it does.
+QString WatchingCaption(const QString& caption, RecordedStand stand);
+
 }  // namespace chomper

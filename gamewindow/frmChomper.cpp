@@ -364,7 +364,8 @@ void frmChomper::ShowStatus()
 {
     const GameState& state = game.State();
     const CaptionGaps gaps = ToolkitDrawsTitleBar(this) ? CaptionGaps::Tight : CaptionGaps::Wide;
-    setWindowTitle(StatusCaption(state.iLives, state.iLevel, state.lScore, gaps));
+    const QString caption = StatusCaption(state.iLives, state.iLevel, state.lScore, gaps);
+    setWindowTitle(modes.Watching() ? WatchingCaption(caption, modes.ShownStand()) : caption);
 }
 
 void frmChomper::Form_Resize()

@@ -21,6 +21,7 @@ test_packages=(
   x11-xserver-utils
   weston
   pulseaudio pulseaudio-utils sox
+  pipewire wireplumber pipewire-pulse dbus-daemon
   dpkg-dev fakeroot file lintian appstream desktop-file-utils man-db
   python3 locales
 )

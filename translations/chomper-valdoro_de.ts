@@ -165,6 +165,22 @@ und eine neue Liste mit den lesbaren Einträgen wurde geschrieben.</translation>
         <source>Score: </source>
         <translation>Punkte: </translation>
     </message>
+    <message>
+        <source>(paused when recorded)</source>
+        <translation>(bei der Aufnahme pausiert)</translation>
+    </message>
+    <message>
+        <source>(help box open when recorded)</source>
+        <translation>(bei der Aufnahme war die Hilfe offen)</translation>
+    </message>
+    <message>
+        <source>(high scores open when recorded)</source>
+        <translation>(bei der Aufnahme war die Bestenliste offen)</translation>
+    </message>
+    <message>
+        <source>(minimised when recorded)</source>
+        <translation>(bei der Aufnahme minimiert)</translation>
+    </message>
 </context>
 <context>
     <name>chomper::TutorSteps</name>

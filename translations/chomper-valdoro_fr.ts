@@ -165,6 +165,22 @@ et une nouvelle table a été écrite avec les entrées lisibles.</translation>
         <source>Score: </source>
         <translation>Score&#xa0;: </translation>
     </message>
+    <message>
+        <source>(paused when recorded)</source>
+        <translation>(en pause à l’enregistrement)</translation>
+    </message>
+    <message>
+        <source>(help box open when recorded)</source>
+        <translation>(aide ouverte à l’enregistrement)</translation>
+    </message>
+    <message>
+        <source>(high scores open when recorded)</source>
+        <translation>(meilleurs scores ouverts à l’enregistrement)</translation>
+    </message>
+    <message>
+        <source>(minimised when recorded)</source>
+        <translation>(réduite à l’enregistrement)</translation>
+    </message>
 </context>
 <context>
     <name>chomper::TutorSteps</name>

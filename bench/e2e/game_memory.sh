@@ -22,8 +22,8 @@ open_and_start() {
   on "$1" wait_for 10 playing "${game[$1]}" || fail "$1: the game did not start"
 }
 end_and_close() {
-  on "$1" press "${game[$1]}" space
-  on "$1" wait_for 10 gone "${game[$1]}" || fail "$1: a key did not end the demo"
+  on "$1" press "${game[$1]}" Escape
+  on "$1" wait_for 10 gone "${game[$1]}" || fail "$1: Escape did not end the demo"
 }
 
 on_every_side find_launcher

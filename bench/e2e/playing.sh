@@ -71,8 +71,8 @@ play 0
 program_pid="${side_pid[game]}"
 wait_for 5 program_on_sound_server || fail "the program is not on the sound server"
 measure "sound on"
-on game press "$game" space
-on game wait_for 5 gone "$game" || fail "a key did not end the demo"
+on game press "$game" Escape
+on game wait_for 5 gone "$game" || fail "Escape did not end the demo"
 play 1
 measure "sound off"
 

@@ -124,11 +124,11 @@ start_game() {
 }
 
 # finish_recorded_demo RECORDS: form holds a demo game of a program started with --record RECORDS
-# --demo; a key ends it, the launcher is closed and the program ends. Sets recording to the one
+# --demo; Escape ends it, the launcher is closed and the program ends. Sets recording to the one
 # file made.
 finish_recorded_demo() {
-  press "$form" space
-  wait_for 5 gone "$form" || fail "a key did not end the demo"
+  press "$form" Escape
+  wait_for 5 gone "$form" || fail "Escape did not end the demo"
   close_window "$launcher"
   wait_exit 10
   shopt -s nullglob

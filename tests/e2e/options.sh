@@ -27,7 +27,7 @@ for missing in "chomper-valdoro --record" "chomper-replay --seed" "chomper-rende
     fail "$missing: exit $status, $(cat "$e2e_tmp/err")"
 done
 
-# A real recording to watch: a demo game, ended by a key once it has scored.
+# A real recording to watch: a demo game, ended by Escape once it has scored.
 records="$e2e_tmp/records"
 start_display 1024 768
 start_program "$program" --record "$records" --demo

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A game recorded by the window (--record): held arrows, a pause, F1, a minimise, Escape. The
 # recording plays back headless to exactly the window's last caption and its footer, and
-# --watch shows it again in a window that ends with the same caption and closes itself; P holds
+# --watch shows it again in a window that ends with the same caption and closes itself, its title
+# saying while the recorded game stood paused, had the help box open or was minimised; P holds
 # the playback up, Escape ends it.
 source "$(dirname "$0")/launcher_lib.sh"
 program="$1"
@@ -64,8 +65,8 @@ done
 settings="$XDG_CONFIG_HOME/Chomper-Valdoro/Chomper-Valdoro.ini"
 settings_before="$(cat "$settings" 2>/dev/null || true)"
 # watch [PAUSE_SECONDS]: plays the recording back to its end, the viewer pausing it that long
-# once the game shows; sets seen (the last caption) and took (ms from the program's start to the
-# window's end).
+# once the game shows; sets seen (the last caption), titles (every caption seen, one a line) and
+# took (ms from the program's start to the window's end).
 watch() {
   local started deadline=$((SECONDS + 60)) caption
   started="$(date +%s%N)"
@@ -78,11 +79,12 @@ watch() {
     press "$watched" p
   fi
   seen=""
+  titles=""
   while ! gone "$watched"; do
     [ "$SECONDS" -lt "$deadline" ] || fail "the playback did not end: '$(title_of "$watched")'"
     caption="$(title_of "$watched" || true)"
-    [ -n "$caption" ] && seen="$caption"
-    sleep 0.1
+    [ -n "$caption" ] && seen="$caption" && titles+="$caption"$'\n'
+    sleep 0.05
   done
   took=$((($(date +%s%N) - started) / 1000000))
   wait_exit 10
@@ -90,6 +92,11 @@ watch() {
 watch
 [ "$seen" = "$last_caption" ] || fail "the playback ended on '$seen', not '$last_caption'"
 [ "$(cat "$settings" 2>/dev/null || true)" = "$settings_before" ] || fail "watching wrote settings"
+# The recorded pause, help box and minimise each named after the caption while they last.
+for stand in "paused when recorded" "help box open when recorded" "minimised when recorded"; do
+  grep -qE "^Chomper-Valdoro .*Score: [0-9,]+   \($stand\)\$" <<<"$titles" ||
+    fail "no title said '$stand'; the titles were: $(sort -u <<<"$titles")"
+done
 unpaused=$took
 # At the recorded speed: as long as the recorded game, its start pause and its own pause included.
 end_ms="$(sed -n 's/.*"ev":"end","ms":\([0-9]*\).*/\1/p' "$e2e_tmp/trace.jsonl")"

@@ -1,19 +1,25 @@
-# Shared by the end-to-end scripts that hear the program, on top of launcher_lib.sh: a PulseAudio
-# daemon of the test's own with a null sink, the program started on SDL's own choice of driver,
-# and a recording of what the sink plays. Every process is ended by its id, as in lib.sh.
+# Shared by the end-to-end scripts that hear the program, on top of launcher_lib.sh: a sound
+# server of the test's own with a null sink (PulseAudio, or PipeWire's Pulse server when
+# SOUND_SERVER is pipewire), the program started on SDL's own choice of driver, and a recording of
+# what the sink plays. Every process is ended by its id, as in lib.sh.
 
 source "$(dirname "${BASH_SOURCE[0]}")/launcher_lib.sh"
 
 sink=chomper
 sound_rate=22050
 
-# start_sound_server: the daemon in a private folder, its socket the only server the program and
+# start_sound_server: the server in a private folder, its socket the only server the program and
 # the tools may reach (no autospawn of another); sets sound_server_pid.
 start_sound_server() {
   local folder="$e2e_tmp/pulse"
   mkdir -p "$folder" && chmod 700 "$folder"
   printf 'autospawn = no\n' >"$folder/client.conf"
-  export PULSE_RUNTIME_PATH="$folder" PULSE_SERVER="unix:$folder/native" PULSE_CLIENTCONFIG="$folder/client.conf"
+  export PULSE_CLIENTCONFIG="$folder/client.conf"
+  if [ "${SOUND_SERVER:-pulseaudio}" = pipewire ]; then
+    start_pipewire
+    return
+  fi
+  export PULSE_RUNTIME_PATH="$folder" PULSE_SERVER="unix:$folder/native"
   pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
     -L "module-native-protocol-unix auth-anonymous=1 socket=$folder/native" \
     -L "module-null-sink sink_name=$sink" \
@@ -21,6 +27,28 @@ start_sound_server() {
   sound_server_pid=$!
   e2e_pids+=("$sound_server_pid")
   wait_for 10 pactl info || fail "PulseAudio did not start: $(cat "$e2e_tmp/pulseaudio.log")"
+  pactl set-default-sink "$sink"
+}
+
+# start_pipewire: PipeWire as a desktop runs it, the server, its session manager and its Pulse
+# server, on a session bus of their own in a private runtime folder; the null sink is made through
+# the Pulse server.
+start_pipewire() {
+  export XDG_RUNTIME_DIR="$e2e_tmp/pipewire"
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+  dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >"$e2e_tmp/dbus.log" 2>&1 &
+  e2e_pids+=($!)
+  wait_for 10 test -S "$XDG_RUNTIME_DIR/bus" || fail "the session bus did not start: $(cat "$e2e_tmp/dbus.log")"
+  local part
+  for part in pipewire wireplumber pipewire-pulse; do
+    "$part" >"$e2e_tmp/$part.log" 2>&1 &
+    e2e_pids+=($!)
+  done
+  sound_server_pid=$!
+  export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+  wait_for 10 pactl info || fail "PipeWire's Pulse server did not start: $(cat "$e2e_tmp/pipewire-pulse.log")"
+  pactl load-module module-null-sink sink_name="$sink" >/dev/null || fail "no null sink on PipeWire"
   pactl set-default-sink "$sink"
 }
 

@@ -20,11 +20,17 @@
 #include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/resource.h>
 #include <vector>
 
+#include "gamewindow/ClientView.h"
+#include "gamewindow/GameWindowHost.h"
+#include "gamewindow/HeldKeys.h"
 #include "gamewindow/StatusCaption.h"
 #include "gamewindow/frmChomper.h"
+#include "graphics/PictureSet.h"
+#include "graphics/Renderer.h"
 #include "services/MessageBoxDialog.h"
 #include "tests/common/GameWindowDriving.h"
 #include "tests/common/InEachLanguage.h"
@@ -125,6 +131,42 @@ TEST_P(CaptionInEachLanguage, TheLongestCaptionLeavesTheSmallMazesTitleBarRoomFo
     if (GetParam() != "en") {
         EXPECT_FALSE(longest.contains("Lives")) << longest.toStdString();
     }
+}
+
+class HostInEachLanguage : public testing::InEachLanguage {};
+INSTANTIATE_TEST_SUITE_P(Languages, HostInEachLanguage, testing::kLanguages, testing::LanguageName);
+
+TEST_P(HostInEachLanguage, ABoxTheRulesShowSpeaksTheLanguageAndOtherTextsStayAsGiven)
+{
+    const std::map<std::string, QString> congratulations{
+        {"en", "Congratulations! You defeated Chomper-Valdoro!"},
+        {"de", "Glückwunsch! Du hast Chomper-Valdoro besiegt!"},
+        {"fr", "Félicitations\u202f! Vous avez vaincu Chomper-Valdoro\u202f!"},
+    };
+    frmChomper form;
+    PictureSet pictures = PictureSet::Load();
+    Surface client(32, 32);
+    Renderer renderer(pictures, client);
+    ClientView view(client, &form);
+    HeldKeys keys;
+    GameWindowHost host(form, pictures, renderer, view, keys, QString());
+    const auto shown = [&](const std::string& text, const std::string& title) {
+        std::pair<QString, QString> seen;
+        WhenModalShows([&](QWidget* modal) {
+            auto* box = qobject_cast<MessageBoxDialog*>(modal);
+            ASSERT_NE(box, nullptr);
+            seen = {box->Text(), box->windowTitle()};
+            box->OkButton()->click();
+        });
+        host.MessageBox(text, title);
+        return seen;
+    };
+    const auto won = shown("Congratulations! You defeated Chomper-Valdoro!", "Chomper-Valdoro");
+    EXPECT_EQ(won.first, congratulations.at(GetParam()));
+    EXPECT_EQ(won.second, "Chomper-Valdoro");
+    const auto other = shown("Ünknown to the translations", "Plain title");
+    EXPECT_EQ(other.first, "Ünknown to the translations");
+    EXPECT_EQ(other.second, "Plain title");
 }
 
 class PanelInEachLanguage : public testing::InEachLanguage {};

@@ -12,6 +12,7 @@
 #include "tests/common/TemporarySettings.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -144,6 +145,17 @@ TEST_P(BoxesInEachLanguage, HelpKeepsItsShapeFitsTheScreenAndLinesUpItsKeys)
         EXPECT_EQ(help.firstColumn[i], help.firstColumn[11]);
         EXPECT_EQ(help.secondColumn[i], help.secondColumn[11]);
     }
+}
+
+TEST_P(BoxesInEachLanguage, TheHighScoreFileIsWrittenTheSameInEveryLanguage)
+{
+    testing::TemporarySettings store;
+    ASSERT_TRUE(StoreHighScore(1234567, "Ann").Ok());
+    QFile file(store.FileOf("Chomper-Valdoro"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const char* line : {"[Top%20Scores]", "Score%201=1234567", "[Top%20Names]", "Name%201=Ann"})
+        EXPECT_TRUE(text.contains(line)) << line << " in\n" << text.toStdString();
 }
 
 TEST_P(BoxesInEachLanguage, TheTopTenTableGroupsScoresAsSpokenInAlignedColumns)
