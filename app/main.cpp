@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -21,6 +22,9 @@
 
 int main(int argc, char* argv[])
 {
+    // A write past the file-size limit fails like one onto a full disk, and is told as one,
+    // instead of ending the program in the middle of a recording or of the table.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The command line is read before the toolkit starts, so --help and --version need no display,
     // and a refused line makes no window and no folder.
     chomper::cli::CommandLineError error;
@@ -36,14 +40,16 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (!options->game.watchFile.isEmpty()) {
+        // What cannot be played is said before any window opens; a recording cut short is played
+        // to where it ends, and said then.
         const auto recording = chomper::record::ReadRecordingFile(options->game.watchFile.toStdString());
-        if (!recording.message.empty())
+        if (!recording.Playable()) {
             std::fprintf(stderr,
                          "chomper-valdoro: %s: %s\n",
                          qPrintable(options->game.watchFile),
                          recording.message.c_str());
-        if (!recording.Playable())
             return 2;
+        }
     }
     if (!options->game.recordDir.isEmpty()) {
         std::error_code ignored;
@@ -78,8 +84,10 @@ int main(int argc, char* argv[])
     if (!options->game.watchFile.isEmpty()) {
         // A game window of its own, no launcher; the program ends when the playback does.
         auto* watching = new chomper::frmChomper(options->game);
-        QTimer::singleShot(0, watching, [watching] { watching->WatchRecording(); });
-        return app.exec();
+        int watchExit = 0;
+        QTimer::singleShot(0, watching, [watching, &watchExit] { watchExit = watching->WatchRecording(); });
+        const int exitCode = app.exec();
+        return exitCode != 0 ? exitCode : watchExit;
     }
     auto* launcher = new chomper::frmMain(options->game);
     launcher->setAttribute(Qt::WA_DeleteOnClose);

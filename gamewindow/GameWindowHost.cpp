@@ -5,7 +5,6 @@
 #include "gamewindow/frmChomper.h"
 #include "graphics/SpriteGenerators.h"
 #include "graphics/WindowOrder.h"
-#include "input/Gamepads.h"
 #include "services/ApplicationFolder.h"
 #include "services/Dialogs.h"
 #include "services/HighScores.h"
@@ -48,8 +47,7 @@ bool GameWindowHost::IsKeyHeld(int16_t vkCode) { return keys.IsHeld(vkCode); }
 
 void GameWindowHost::PumpEvents()
 {
-    // Once a frame at least: the pads' keys join the window's own before the rules read them.
-    PollGamepads();
+    // The pads' keys come as the window's own do, when the pads have something.
     view.RequestRepaint();
     pump.RunPending();
 }

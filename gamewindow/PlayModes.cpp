@@ -32,11 +32,14 @@ PlayModes::PlayModes(const GameOptions& options, GameWindowHost& host)
     }
 }
 
-PlayModes::~PlayModes()
+int PlayModes::WatchVerdict()
 {
-    if (playback && playback->Divergence())
-        std::fprintf(
-            stderr, "chomper-valdoro: %s: %s\n", qPrintable(watchFile), playback->Divergence()->c_str());
+    if (bStopped)
+        return 0;
+    const record::PlaybackVerdict verdict = playback->Verdict(game->State());
+    if (verdict.exitCode != 0)
+        std::fprintf(stderr, "chomper-valdoro: %s: %s\n", qPrintable(watchFile), verdict.message.c_str());
+    return verdict.exitCode;
 }
 
 Host& PlayModes::GameHost()
@@ -81,7 +84,8 @@ bool PlayModes::TakesKey(int16_t vkCode)
 
 void PlayModes::WindowClosed()
 {
-    if (playback) {
+    // The window's close once the game is over is no viewer's.
+    if (playback && !playback->Ended()) {
         bStopped = true;
         playback->Stop();
     }

@@ -19,14 +19,15 @@ namespace chomper {
 class PlayModes : private record::PlaybackWindow {
 public:
     PlayModes(const GameOptions& options, GameWindowHost& windowHost);
-    // A playback that went another way than its recording says so on standard error.
-    ~PlayModes() override;
 
     // The host the game runs on: the window's own, or one around it.
     Host& GameHost();
     void Attach(Game& game);
 
     bool Watching() const { return playback != nullptr; }
+    // Once the game watched has ended: the exit code chomper-replay gives the recording, its one
+    // line said on standard error; 0 when the viewer ended the playback.
+    int WatchVerdict();
     // Watching: why the recorded game stood still for the stretch now being waited out.
     RecordedStand ShownStand() const { return shownStand; }
 

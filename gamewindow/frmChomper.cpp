@@ -245,11 +245,12 @@ void frmChomper::pbOK_Click()
     RunGame();
 }
 
-void frmChomper::WatchRecording()
+int frmChomper::WatchRecording()
 {
     fraOptions->hide();
     show();
     RunGame();
+    return modes.WatchVerdict();
 }
 
 void frmChomper::RunGame()

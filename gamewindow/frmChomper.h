@@ -39,7 +39,8 @@ public:
     // The help box, the screen-size check, then the options panel (or "Too Small!" and unload).
     void LoadUpForm();
     // --watch: the recording is played back at once, without the help box or the panel.
-    void WatchRecording();
+    // Plays the recording back; the program's exit code for it (PlayModes::WatchVerdict).
+    int WatchRecording();
 
     // Called by the game through its host.
     void FitWindowToMaze();

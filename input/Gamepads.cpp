@@ -6,7 +6,11 @@
 #include <QKeyEvent>
 #include <QWindow>
 #include <SDL.h>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 
 #include "input/ControllerMappings.h"
@@ -77,8 +81,12 @@ Gamepads::~Gamepads()
     theGamepads = nullptr;
     if (!bOpen)
         return;
-    for (Pad& pad : pads)
+    for (Pad& pad : pads) {
+        pad.nodeWatch.reset();
+        if (pad.nodeFd >= 0)
+            close(pad.nodeFd);
         SDL_GameControllerClose(pad.controller);
+    }
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (SDL_WasInit(0) == 0)
         SDL_Quit();
@@ -106,11 +114,39 @@ void Gamepads::DeviceFolderChanged()
 
 void Gamepads::KeepReading()
 {
-    const bool bWanted = !pads.empty() || !settling.hasExpired();
+    const bool bUnwatched =
+        std::any_of(pads.begin(), pads.end(), [](const Pad& pad) { return !pad.nodeWatch; });
+    const bool bWanted = bUnwatched || !settling.hasExpired();
     if (bWanted && !readTimer.isActive())
         readTimer.start();
     else if (!bWanted && readTimer.isActive())
         readTimer.stop();
+}
+
+void Gamepads::WatchNode(Pad& pad)
+{
+    const char* path = SDL_JoystickPath(SDL_GameControllerGetJoystick(pad.controller));
+    if (path == nullptr || (pad.nodeFd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC)) < 0)
+        return;  // read by the timer
+    pad.nodeWatch = std::make_unique<QSocketNotifier>(pad.nodeFd, QSocketNotifier::Read);
+    connect(pad.nodeWatch.get(), &QSocketNotifier::activated, this, [this, id = pad.id] { NodeReady(id); });
+}
+
+void Gamepads::NodeReady(SDL_JoystickID id)
+{
+    Pad* pad = FindPad(id);
+    if (pad == nullptr)
+        return;
+    char drained[1024];
+    ssize_t got;
+    while ((got = read(pad->nodeFd, drained, sizeof drained)) > 0) {}
+    if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+        // Gone or broken: the timer reads the pad until SDL closes it.
+        pad->nodeWatch.reset();
+        close(pad->nodeFd);
+        pad->nodeFd = -1;
+    }
+    Poll();
 }
 
 void Gamepads::Poll()
@@ -160,8 +196,10 @@ void Gamepads::OpenPad(int deviceIndex)
             pad.dpadArrows |= ArrowOfButton(button);
     pad.stickX = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX);
     pad.stickY = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY);
-    pads.push_back(pad);
-    HoldArrows(pads.back(), pad.dpadArrows | ArrowOfStick(pad.stickX, pad.stickY));
+    const uint8_t arrows = pad.dpadArrows | ArrowOfStick(pad.stickX, pad.stickY);
+    pads.push_back(std::move(pad));
+    WatchNode(pads.back());
+    HoldArrows(pads.back(), arrows);
 }
 
 void Gamepads::NameUnknownJoystick(int deviceIndex)
@@ -181,6 +219,9 @@ void Gamepads::ClosePad(SDL_JoystickID id)
         if (it->id != id)
             continue;
         ReleaseEverything(*it);
+        it->nodeWatch.reset();
+        if (it->nodeFd >= 0)
+            close(it->nodeFd);
         SDL_GameControllerClose(it->controller);
         pads.erase(it);
         return;
@@ -259,12 +300,6 @@ void Gamepads::ReleaseEverything(Pad& pad)
     for (const auto& [button, key] : pad.pressedKeys)
         toSend.push_back({false, key});
     pad.pressedKeys.clear();
-}
-
-void PollGamepads()
-{
-    if (theGamepads != nullptr)
-        theGamepads->Poll();
 }
 
 }  // namespace chomper

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QFileSystemWatcher>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
 #include <SDL_events.h>
@@ -13,6 +14,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,9 +22,9 @@
 namespace chomper {
 
 // One at a time, for the whole program. Every pad SDL knows is used, plugged in before or after.
-// With no pad present nothing runs: a plugged-in pad is noticed from the device folder changing,
-// or by the next Poll (the game polls once a frame). With a pad present, the pads are read about
-// sixty times a second.
+// Nothing polls: a plugged-in pad is noticed from the device folder changing, and a pad is read
+// when its device node has something to tell. A pad without a node of its own (SDL's virtual
+// ones) is read about sixty times a second.
 class Gamepads : public QObject {
 public:
     // Starts SDL's game-controller subsystem; without it there are simply no pads. A change in
@@ -50,6 +52,10 @@ private:
         int16_t stickY = 0;
         uint8_t heldArrows = 0;          // D-pad and stick together, as sent
         std::map<int, int> pressedKeys;  // button -> the key its press sent
+        // The pad's device node, opened again for its readiness alone: every reader of an input
+        // device gets each event, so SDL still reads its own.
+        int nodeFd = -1;
+        std::unique_ptr<QSocketNotifier> nodeWatch;
     };
     struct KeyToSend {
         bool bPress;
@@ -66,6 +72,8 @@ private:
     void WatchDeviceFolder();
     void DeviceFolderChanged();
     void KeepReading();
+    void WatchNode(Pad& pad);
+    void NodeReady(SDL_JoystickID id);
 
     const QString inputFolder;
     const QString mappings;
@@ -81,8 +89,5 @@ private:
     // A new device node comes before the system has made it readable: keep looking for a while.
     QDeadlineTimer settling;
 };
-
-// Gamepads::Poll of the program's one Gamepads, when there is one.
-void PollGamepads();
 
 }  // namespace chomper

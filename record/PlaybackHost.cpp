@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "record/StateDigest.h"
+#include "rules/GameResult.h"
 #include "rules/KeyCommand.h"
 
 namespace chomper::record {
@@ -28,11 +29,18 @@ const char* EntryName(Entry kind)
 constexpr uint32_t kStoppedStep = 1000;
 constexpr uint32_t kStoppedDraws = 16;
 
+std::string EndText(const std::string& result, int level, int lives, int32_t score, uint32_t frames,
+                    uint32_t ms)
+{
+    return result + " at level " + std::to_string(level) + " with " + std::to_string(lives) + " lives, score "
+           + std::to_string(score) + ", " + std::to_string(frames) + " frames, " + std::to_string(ms) + " ms";
+}
+
 }  // namespace
 
 PlaybackHost::PlaybackHost(Host& outputHost, PlaybackOutput outputKind, const Recording& played,
                            PlaybackWindow& playbackWindow)
-    : ForwardingHost(outputHost), kind(outputKind), recording(played), window(playbackWindow)
+    : ForwardingHost(outputHost), kind(outputKind), recording(played), items(played), window(playbackWindow)
 {
     if (recording.start) {
         lStartTick = lLastTick = recording.start->lStartTick;
@@ -69,8 +77,8 @@ void PlaybackHost::Diverge(const std::string& what)
 void PlaybackHost::BeforeCall()
 {
     ++callsSinceItem;
-    while (Playing() && next < recording.items.size() && IsWindowEvent(recording.items[next].kind)) {
-        const Item& item = recording.items[next];
+    while (Playing() && items.Next() && IsWindowEvent(items.Next()->kind)) {
+        const Item item = *items.Next();
         if (item.skip > callsSinceItem) {
             return;
         }
@@ -78,7 +86,7 @@ void PlaybackHost::BeforeCall()
             Diverge(std::string(EntryName(item.kind)) + " was recorded at a call the game did not make");
             return;
         }
-        ++next;
+        items.Take();
         callsSinceItem = 0;
         switch (item.kind) {
         case Entry::KeyDown: window.KeyDown(static_cast<int16_t>(item.value)); break;
@@ -95,7 +103,7 @@ std::optional<Item> PlaybackHost::Take(Entry wanted)
     if (!Playing()) {
         return std::nullopt;
     }
-    if (next == recording.items.size()) {
+    if (!items.Next()) {
         if (recording.end) {
             Diverge(std::string("the game asked for ") + asked + " after the recording's last item");
         } else {
@@ -103,14 +111,38 @@ std::optional<Item> PlaybackHost::Take(Entry wanted)
         }
         return std::nullopt;
     }
-    const Item& item = recording.items[next];
+    const Item item = *items.Next();
     if (item.kind != wanted) {
         Diverge(std::string("the game asked for ") + asked + ", the recording holds " + EntryName(item.kind));
         return std::nullopt;
     }
-    ++next;
+    items.Take();
     window.Answered(item);
     return item;
+}
+
+PlaybackVerdict PlaybackHost::Verdict(const GameState& ended) const
+{
+    if (!recording.Playable()) {
+        return {2, recording.message};
+    }
+    if (divergence) {
+        return {3, *divergence};
+    }
+    if (!recording.end) {
+        return {2, recording.message};
+    }
+    const RecordedEnd& end = *recording.end;
+    const std::string played =
+        EndText(ResultOf(ended), ended.iLevel, ended.iLives, ended.lScore, lFrames, ElapsedMs());
+    const std::string recorded =
+        EndText(end.result, end.iLevel, end.iLives, end.lScore, end.lFrames, end.lMs);
+    if (played != recorded || items.Next()) {
+        return {3,
+                "frame " + std::to_string(lFrames) + " differs from the recording: the game ended " + played
+                    + ", the footer says " + recorded};
+    }
+    return {};
 }
 
 uint32_t PlaybackHost::ForwardTickCount()
@@ -186,6 +218,12 @@ void PlaybackHost::ForwardCheckHighScore(int32_t lScore)
     if (kind == PlaybackOutput::Trace) {
         inner.CheckHighScore(lScore);
     }
+}
+
+void PlaybackHost::ForwardCloseWindow()
+{
+    bEnded = true;
+    inner.CloseWindow();
 }
 
 }  // namespace chomper::record

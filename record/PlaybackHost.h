@@ -6,6 +6,7 @@
 #include <string>
 
 #include "record/ForwardingHost.h"
+#include "record/RecordedItems.h"
 #include "record/Recording.h"
 #include "record/WindowEvents.h"
 
@@ -16,6 +17,15 @@ namespace chomper::record {
 class PlaybackWindow : public WindowEvents {
 public:
     virtual void Answered(const Item& item) = 0;
+};
+
+// How a game played back went against its recording.
+struct PlaybackVerdict {
+    // 0 the game ended as the footer says; 2 the file cannot be played to its end (damaged, cut
+    // short, not a recording); 3 the game went another way than the recorded one, or ended
+    // otherwise than its footer says.
+    int exitCode = 0;
+    std::string message;  // one line, empty with exit code 0
 };
 
 enum class PlaybackOutput {
@@ -31,13 +41,14 @@ public:
     void Attach(GameState& state);
     // The game ends at its next test and the rest of the recording is left unplayed.
     void Stop();
+    // Whether the game has ended (its window was asked to close).
+    bool Ended() const { return bEnded; }
     // Set once the game played back went another way than the recorded one: which frame and how.
     const std::optional<std::string>& Divergence() const { return divergence; }
-    // Whether every item of the recording was played.
-    bool PlayedToTheEnd() const { return next == recording.items.size(); }
-    uint32_t Frames() const { return lFrames; }
     // The last tick count answered, less the recording's start tick.
     uint32_t ElapsedMs() const { return lLastTick - lStartTick; }
+    // Once the game has ended: the recording's verdict on it.
+    PlaybackVerdict Verdict(const GameState& ended) const;
 
 private:
     // The calls this host changes.
@@ -51,6 +62,7 @@ private:
     int32_t ForwardPlaySoundFile(const std::string& sFile, bool bWait) override;
     void ForwardMessageBox(const std::string& text, const std::string& title) override;
     void ForwardCheckHighScore(int32_t lScore) override;
+    void ForwardCloseWindow() override;
 
     // Counts the call, then runs the window events recorded at it.
     void BeforeCall() override;
@@ -62,10 +74,11 @@ private:
     PlaybackOutput kind;
     GameState* state = nullptr;
     const Recording& recording;
+    RecordedItems items;
     PlaybackWindow& window;
-    std::size_t next = 0;
     uint32_t callsSinceItem = 0;
     bool bStopped = false;
+    bool bEnded = false;
     std::optional<std::string> divergence;
     uint32_t lFrames = 0;
     uint32_t lStartTick = 0;

@@ -55,10 +55,18 @@ struct RecordedEnd {
 
 enum class ReadProblem { None, Unreadable, NotARecording, UnknownVersion, Truncated, Checksum, Damaged };
 
+// A chunk as the file holds it, its items packed.
+struct PackedChunk {
+    uint32_t lSize = 0;  // the items' bytes once unpacked
+    std::string packed;
+};
+
 struct Recording {
     // Set once the header was read; without it nothing can be played.
     std::optional<RecordedStart> start;
-    std::vector<Item> items;
+    // Every chunk that read, each checked whole; their items are unpacked again one chunk at a
+    // time as they are played (RecordedItems), never all held at once.
+    std::vector<PackedChunk> chunks;
     uint32_t lFrames = 0;  // Frame items among them
     // Missing when the game never ended (the program was killed) or the file was cut.
     std::optional<RecordedEnd> end;
@@ -73,8 +81,11 @@ struct Recording {
 };
 
 // Never fails: whatever the bytes hold, the result says what could be read and what is wrong.
+// Every chunk is unpacked and its items checked within the bounds a real game sets
+// (RecordingCodec.h), one chunk at a time.
 Recording ReadRecording(const std::string& bytes);
-// The same for a file; one that cannot be read (a folder, a device without end) is Unreadable.
+// The same for a file. Only a regular file is read: a folder, a pipe or a device is Unreadable at
+// once, without waiting for a writer.
 Recording ReadRecordingFile(const std::string& path);
 
 }  // namespace chomper::record

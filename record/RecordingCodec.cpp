@@ -238,6 +238,33 @@ uint32_t Crc32(std::string_view bytes, uint32_t crc)
         crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
 
+std::string ChunkSection(std::string_view items)
+{
+    uLongf size = compressBound(static_cast<uLong>(items.size()));
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()),
+              &size,
+              reinterpret_cast<const Bytef*>(items.data()),
+              static_cast<uLong>(items.size()),
+              Z_BEST_COMPRESSION);
+    packed.resize(size);
+    std::string payload;
+    PutVarint(payload, items.size());
+    return Section(kChunkSection, payload + packed);
+}
+
+bool Unpack(const PackedChunk& chunk, std::string& raw)
+{
+    raw.resize(chunk.lSize);
+    uLongf rawSize = chunk.lSize;
+    return uncompress(reinterpret_cast<Bytef*>(raw.data()),
+                      &rawSize,
+                      reinterpret_cast<const Bytef*>(chunk.packed.data()),
+                      static_cast<uLong>(chunk.packed.size()))
+               == Z_OK
+           && rawSize == chunk.lSize;
+}
+
 std::string Section(char tag, std::string_view payload)
 {
     std::string head(1, tag);

@@ -22,8 +22,21 @@ inline constexpr char kStartSection = 'S';
 inline constexpr char kChunkSection = 'C';
 inline constexpr char kEndSection = 'E';
 inline constexpr std::size_t kSectionOverhead = 13;
-// A chunk never holds more than this once inflated; a larger claim is damage, not a game.
-inline constexpr uint64_t kMaxChunkBytes = 1u << 26;
+
+// The bounds a real game sets; a file beyond them is damaged, whatever its checksums say.
+// A chunk holds at most this many frames (the writer sends them out after as many).
+inline constexpr uint32_t kFramesPerChunk = 64;
+// The items of one frame: a frame that polls the clock once a millisecond through a two-second
+// pause writes about 6 KB, a frame of play a few hundred bytes at most. The writer also sends a
+// chunk out once it holds half this much, so a long stretch without frames (a pause, a box)
+// stays within it too.
+inline constexpr uint32_t kMaxFrameBytes = 1u << 16;
+// A chunk unpacks to at most kMaxFrameBytes for each of its frames and one more.
+inline constexpr uint32_t kMaxChunkBytes = (kFramesPerChunk + 1) * kMaxFrameBytes;
+// The whole file unpacks to at most this multiple of its own size, which bounds the time a file
+// takes to check: a real game's file unpacks to at most about twenty times its size (a host that
+// reads the clock once a millisecond, the readings packing best), a window's to a few times.
+inline constexpr uint32_t kMaxUnpackRatio = 64;
 
 void PutVarint(std::string& out, uint64_t value);
 void PutSigned(std::string& out, int64_t value);
@@ -50,6 +63,11 @@ private:
 // previousTick starts at 0 in every chunk.
 void EncodeItem(std::string& out, const Item& item, uint32_t& previousTick);
 bool DecodeItem(ByteReader& in, Item& item, uint32_t& previousTick);
+
+// A whole chunk section of these item bytes, packed.
+std::string ChunkSection(std::string_view items);
+// The chunk's items into raw, which takes their size; false when they do not unpack to it.
+bool Unpack(const PackedChunk& chunk, std::string& raw);
 
 // A whole section, framed and checked.
 std::string Section(char tag, std::string_view payload);

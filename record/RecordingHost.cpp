@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -56,6 +57,27 @@ RecordingHost::~RecordingHost()
     }
 }
 
+void RecordingHost::CheckWritten()
+{
+    if (!writer || writer->Failure() == 0) {
+        return;
+    }
+    // Told once, as it happens; the game goes on unrecorded, and the file keeps what reached it
+    // under a name that says so, not by a score it does not hold.
+    const int failure = writer->Failure();
+    writer.reset();
+    file.close();
+    const fs::path from(path);
+    const fs::path to = FreePath(from.parent_path(), from.stem().string() + "-incomplete");
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (!error) {
+        path = to.string();
+    }
+    std::cerr << "cannot write the recording " << from.string() << " (" << std::strerror(failure)
+              << "): what was written is kept as " << path << '\n';
+}
+
 void RecordingHost::Attach(const GameState& state) { game = &state; }
 
 void RecordingHost::Start()
@@ -82,6 +104,7 @@ void RecordingHost::Start()
     writer = std::make_unique<RecordingWriter>(file, start);
     // The call that starts the game, already counted, is the first of the file.
     callsSinceItem = 1;
+    CheckWritten();
 }
 
 void RecordingHost::Finish()
@@ -96,6 +119,10 @@ void RecordingHost::Finish()
     end.lFrames = lFrames;
     end.lMs = lLastTick - lStartTick;
     writer->Finish(end);
+    CheckWritten();
+    if (!writer) {
+        return;
+    }
     writer.reset();
     file.close();
     const fs::path from(path);
@@ -112,6 +139,7 @@ void RecordingHost::Log(Entry kind, uint32_t value)
 {
     if (writer) {
         writer->Add({kind, value, 0});
+        CheckWritten();
     }
     callsSinceItem = 0;
 }
@@ -120,6 +148,7 @@ void RecordingHost::LogEvent(Entry kind, uint32_t value)
 {
     if (writer) {
         writer->Add({kind, value, callsSinceItem});
+        CheckWritten();
     }
     callsSinceItem = 0;
 }
@@ -143,6 +172,7 @@ void RecordingHost::ForwardPumpEventsWhenIdle()
     // The game may stand still a long while: what it played so far is kept first.
     if (writer) {
         writer->Flush();
+        CheckWritten();
     }
     inner.PumpEventsWhenIdle();
 }

@@ -15,7 +15,9 @@ namespace chomper::record {
 class RecordingHost : public ForwardingHost, public WindowEvents {
 public:
     // The file is made in folder (created if missing) when the game starts, named by the start
-    // time; once the game has ended it is renamed with the final score.
+    // time; once the game has ended it is renamed with the final score. A write that fails (a
+    // full disk, the size limit, an I/O error) is told once on standard error, and the file is
+    // renamed "...-incomplete.chrec" then, keeping what was written.
     RecordingHost(Host& inner, std::string folder);
     ~RecordingHost() override;
 
@@ -45,6 +47,8 @@ private:
     void LogEvent(Entry kind, uint32_t value);
     void Start();
     void Finish();
+    // After every write: a write the disk refused ends the file.
+    void CheckWritten();
 
     std::string folder;
     const GameState* game = nullptr;

@@ -1,10 +1,14 @@
-#include <filesystem>
-#include <fstream>
-
-#include <zlib.h>
+#include <bit>
+#include <cerrno>
+#include <ext/stdio_filebuf.h>
+#include <fcntl.h>
+#include <istream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "record/Recording.h"
 #include "record/RecordingCodec.h"
+#include "rules/FrameTiming.h"
 
 namespace chomper::record {
 
@@ -26,6 +30,9 @@ private:
     bool ReadStart(std::string_view payload);
     bool ReadChunk(std::string_view payload);
     bool ReadEnd(std::string_view payload, uint32_t crcBefore);
+    // The chunk's items within what its frames can hold, its clock never going back, its random
+    // draws as a random source makes them.
+    bool CheckItems(const std::string& raw, const std::string& where);
     void Fail(ReadProblem problem, std::string message);
     void Cut();
 
@@ -33,6 +40,9 @@ private:
     ByteReader in;
     Recording recording;
     int sections = 0;
+    uint64_t lUnpacked = 0;
+    std::string raw;  // the chunk being checked
+    uint32_t lLastTick = 0;
 };
 
 void Reader::Fail(ReadProblem problem, std::string message)
@@ -101,6 +111,7 @@ bool Reader::ReadStart(std::string_view payload)
     start.lStartTick = static_cast<uint32_t>(startTick);
     start.lStartTime = startTime;
     recording.start = start;
+    lLastTick = start.lStartTick;
     return true;
 }
 
@@ -109,38 +120,69 @@ bool Reader::ReadChunk(std::string_view payload)
     const std::string where = "section " + std::to_string(sections);
     ByteReader fields(payload);
     uint64_t size = 0;
-    if (!fields.Varint(size) || size == 0 || size > kMaxChunkBytes) {
+    if (!fields.Varint(size) || size == 0) {
         Fail(ReadProblem::Damaged, "damaged: " + where + " gives no usable size");
+        return false;
+    }
+    if (size > kMaxChunkBytes) {
+        Fail(ReadProblem::Damaged, "damaged: " + where + " declares more than a chunk holds");
+        return false;
+    }
+    // Checked before anything is unpacked, so that a file of many full chunks costs no time.
+    lUnpacked += size;
+    if (lUnpacked > uint64_t{kMaxUnpackRatio} * file.size()) {
+        Fail(ReadProblem::Damaged, "damaged: " + where + " unpacks to more than a game writes");
         return false;
     }
     std::string_view packed;
     fields.Bytes(fields.Left(), packed);
-    std::string raw(size, '\0');
-    uLongf rawSize = static_cast<uLongf>(size);
-    if (uncompress(reinterpret_cast<Bytef*>(raw.data()),
-                   &rawSize,
-                   reinterpret_cast<const Bytef*>(packed.data()),
-                   static_cast<uLong>(packed.size()))
-            != Z_OK
-        || rawSize != size) {
+    PackedChunk chunk{static_cast<uint32_t>(size), std::string(packed)};
+    if (!Unpack(chunk, raw)) {
         Fail(ReadProblem::Damaged, "damaged: " + where + " does not decompress");
         return false;
     }
-    // All or nothing: a chunk that cannot be read to its end adds none of its items.
-    ByteReader items(raw);
-    std::vector<Item> chunk;
+    if (!CheckItems(raw, where)) {
+        return false;
+    }
+    recording.chunks.push_back(std::move(chunk));
+    return true;
+}
+
+bool Reader::CheckItems(const std::string& bytes, const std::string& where)
+{
+    // All or nothing: a chunk that cannot be read to its end adds none of its frames.
+    ByteReader items(bytes);
     uint32_t previousTick = 0;
     uint32_t frames = 0;
+    uint32_t lastTick = lLastTick;
     while (!items.AtEnd()) {
         Item item;
         if (!DecodeItem(items, item, previousTick)) {
             Fail(ReadProblem::Damaged, "damaged: " + where + " holds an unreadable item");
             return false;
         }
-        frames += item.kind == Entry::Frame;
-        chunk.push_back(item);
+        if (item.kind == Entry::Frame && ++frames > kFramesPerChunk) {
+            Fail(ReadProblem::Damaged, "damaged: " + where + " holds more frames than a chunk does");
+            return false;
+        }
+        if (items.Position() > (uint64_t{frames} + 1) * kMaxFrameBytes) {
+            Fail(ReadProblem::Damaged, "damaged: " + where + " holds more than its frames can");
+            return false;
+        }
+        if (item.kind == Entry::Random
+            && !(std::bit_cast<float>(item.value) >= 0.0f && std::bit_cast<float>(item.value) < 1.0f)) {
+            Fail(ReadProblem::Damaged, "damaged: " + where + " holds a random draw outside [0, 1)");
+            return false;
+        }
+        if (item.kind == Entry::Tick) {
+            if (TickBefore(item.value, lastTick)) {
+                Fail(ReadProblem::Damaged, "damaged: " + where + " holds a clock reading that goes back");
+                return false;
+            }
+            lastTick = item.value;
+        }
     }
-    recording.items.insert(recording.items.end(), chunk.begin(), chunk.end());
+    lLastTick = lastTick;
     recording.lFrames += frames;
     return true;
 }
@@ -170,6 +212,13 @@ bool Reader::ReadEnd(std::string_view payload, uint32_t crcBefore)
         Fail(ReadProblem::Damaged,
              "damaged: the footer counts " + std::to_string(frames) + " frames, the file holds "
                  + std::to_string(recording.lFrames));
+        return false;
+    }
+    const uint32_t lastMs = lLastTick - recording.start->lStartTick;
+    if (ms != lastMs) {
+        Fail(ReadProblem::Damaged,
+             "damaged: the footer's clock ends at " + std::to_string(ms) + " ms, the file's at "
+                 + std::to_string(lastMs) + " ms");
         return false;
     }
     const char* const results[] = {"won", "lost", "quit"};
@@ -250,21 +299,30 @@ Recording ReadRecordingFile(const std::string& path)
     constexpr std::size_t kMaxFileBytes = std::size_t{1} << 28;
     Recording unreadable;
     unreadable.problem = ReadProblem::Unreadable;
-    unreadable.message = "cannot be read";
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
+    // A pipe without a writer must not hold the program up: opened without waiting, then looked at.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        unreadable.message = "cannot be read";
+    } else if (!S_ISREG(info.st_mode)) {
+        unreadable.message = "cannot be read: not a regular file";
+    } else if (static_cast<uint64_t>(info.st_size) > kMaxFileBytes) {
+        unreadable.message = "cannot be read: larger than any recording";
+    }
+    if (!unreadable.message.empty()) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
         return unreadable;
     }
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes;
-    char block[1 << 16];
-    while (file.read(block, sizeof block) || file.gcount() > 0) {
-        bytes.append(block, static_cast<std::size_t>(file.gcount()));
-        if (bytes.size() > kMaxFileBytes) {
-            return unreadable;
-        }
-    }
-    if (!file.is_open() || file.bad()) {
+    // The descriptor checked is the one read: the path may name something else by now.
+    __gnu_cxx::stdio_filebuf<char> buffer(fd, std::ios::in | std::ios::binary);
+    std::istream in(&buffer);
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        unreadable.message = "cannot be read";
         return unreadable;
     }
     return ReadRecording(bytes);

@@ -1,6 +1,6 @@
 #include "record/RecordingWriter.h"
 
-#include <zlib.h>
+#include <cerrno>
 
 #include "record/RecordingCodec.h"
 
@@ -29,7 +29,8 @@ RecordingWriter::RecordingWriter(std::ostream& stream, const RecordedStart& star
 void RecordingWriter::Add(const Item& item)
 {
     EncodeItem(pending, item, previousTick);
-    if (item.kind == Entry::Frame && ++framesPending == kFramesPerChunk) {
+    const bool bFrames = item.kind == Entry::Frame && ++framesPending == kFramesPerChunk;
+    if (bFrames || pending.size() >= kMaxFrameBytes / 2) {
         Flush();
     }
 }
@@ -39,18 +40,7 @@ void RecordingWriter::Flush()
     if (pending.empty()) {
         return;
     }
-    uLongf size = compressBound(static_cast<uLong>(pending.size()));
-    std::string packed(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(packed.data()),
-              &size,
-              reinterpret_cast<const Bytef*>(pending.data()),
-              static_cast<uLong>(pending.size()),
-              Z_BEST_COMPRESSION);
-    packed.resize(size);
-    std::string payload;
-    PutVarint(payload, pending.size());
-    payload += packed;
-    Write(Section(kChunkSection, payload));
+    Write(ChunkSection(pending));
     pending.clear();
     previousTick = 0;
     framesPending = 0;
@@ -71,8 +61,16 @@ void RecordingWriter::Finish(const RecordedEnd& end)
 
 void RecordingWriter::Write(const std::string& bytes)
 {
+    if (failure != 0) {
+        return;
+    }
+    errno = 0;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
+    if (!out) {
+        failure = errno != 0 ? errno : EIO;
+        return;
+    }
     fileCrc = Crc32(bytes, fileCrc);
 }
 

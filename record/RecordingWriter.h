@@ -12,17 +12,20 @@ namespace chomper::record {
 
 class RecordingWriter {
 public:
-    // About five seconds of play per chunk.
-    static constexpr uint32_t kFramesPerChunk = 64;
-
     // Writes the magic, the version and the start section at once.
     RecordingWriter(std::ostream& out, const RecordedStart& start);
 
+    // A chunk goes out after kFramesPerChunk frames (about five seconds of play), or sooner
+    // when its items come near kMaxFrameBytes.
     void Add(const Item& item);
     // The items so far go out as a chunk of their own (none when there are none).
     void Flush();
     // Flushes, then writes the end section with its checksum of the whole file.
     void Finish(const RecordedEnd& end);
+
+    // Set by the first write the stream refused (a full disk, the size limit, an I/O error): the
+    // error number it left, or EIO. Nothing more is written after it.
+    int Failure() const { return failure; }
 
 private:
     void Write(const std::string& bytes);
@@ -32,6 +35,7 @@ private:
     uint32_t previousTick = 0;
     uint32_t framesPending = 0;
     uint32_t fileCrc = 0;
+    int failure = 0;
 };
 
 }  // namespace chomper::record

@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace chomper {
 
@@ -24,29 +26,44 @@ constexpr int kRanks = 10;
 QString ScoreKey(int rank) { return kScoreSection + QStringLiteral("/Score ") + QString::number(rank); }
 QString NameKey(int rank) { return kNameSection + QStringLiteral("/Name ") + QString::number(rank); }
 
-int32_t ReadScore(const QString& text)
+// A whole 32-bit number in decimal, or nothing.
+std::optional<int32_t> ReadScore(const QString& text)
 {
     bool bOk = false;
-    const qlonglong value = text.trimmed().toLongLong(&bOk);
+    const qlonglong value = text.trimmed().toLongLong(&bOk, 10);
     if (!bOk || value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        return 0;
+        return std::nullopt;
     return static_cast<int32_t>(value);
 }
 
+// The entries that read, in their order: a rank whose score is not a whole 32-bit number is left
+// out with its name, and the ranks below it move up.
 void TableFromValues(const SettingsValues& values, ScoreTable& lScores, NameTable& sNames)
 {
     const auto text = [&](const QString& key, const QString& def) {
         const auto found = values.find(key);
         return found != values.end() ? found->second : def;
     };
+    lScores.fill(0);
+    sNames.fill(QString());
+    int rank = 1;
     for (int i = 1; i <= kRanks; ++i) {
-        lScores[i] = ReadScore(text(ScoreKey(i), QStringLiteral("0")));
-        sNames[i] = text(NameKey(i), QString());
+        if (const auto score = ReadScore(text(ScoreKey(i), QStringLiteral("0")))) {
+            lScores[rank] = *score;
+            sNames[rank++] = text(NameKey(i), QString());
+        }
     }
 }
 
-// A stored score that is not a whole 32-bit number reads as 0; a store that cannot be read reads
-// as empty.
+void ValuesFromTable(const ScoreTable& lScores, const NameTable& sNames, SettingsValues& values)
+{
+    for (int k = 1; k <= kRanks; ++k) {
+        values[ScoreKey(k)] = QString::number(lScores[k]);
+        values[NameKey(k)] = sNames[k];
+    }
+}
+
+// A store that cannot be read reads as empty.
 StoreOutcome ReadHighScores(ScoreTable& lScores, NameTable& sNames)
 {
     SettingsValues values;
@@ -83,8 +100,14 @@ StoreOutcome StoreHighScore(int32_t lScore, const QString& sName)
         ScoreTable lScores{};
         NameTable sNames;
         TableFromValues(values, lScores, sNames);
+        // Written back as it reads, the table must give back every value of the file; a score in
+        // another spelling ("0500", "+5") or one that is no whole number does not.
+        const SettingsValues read = values;
+        ValuesFromTable(lScores, sNames, values);
+        const bool bKept = std::all_of(
+            read.begin(), read.end(), [&](const auto& entry) { return values[entry.first] == entry.second; });
         if (lScore <= lScores[kRanks])
-            return;
+            return bKept;
         // An equal score keeps its place; the new one goes below it.
         int rank = 1;
         while (lScores[rank] >= lScore)
@@ -95,10 +118,8 @@ StoreOutcome StoreHighScore(int32_t lScore, const QString& sName)
         }
         lScores[rank] = lScore;
         sNames[rank] = sName;
-        for (int k = 1; k <= kRanks; ++k) {
-            values[ScoreKey(k)] = QString::number(lScores[k]);
-            values[NameKey(k)] = sNames[k];
-        }
+        ValuesFromTable(lScores, sNames, values);
+        return bKept;
     });
 }
 

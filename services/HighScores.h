@@ -8,7 +8,10 @@
 //   [Top%20Scores]
 //   Score%201=12345
 // Every write of the table replaces the file as a whole, merged into the table the file holds at
-// that moment (see SettingsStore.h for odd and broken files).
+// that moment (see SettingsStore.h for odd and broken files). A rank whose score is not a whole
+// 32-bit number in decimal is no entry: it is left out with its name, the ranks below move up,
+// and a save sets such a file aside, as it does one whose scores are written otherwise than the
+// table writes them ("0500").
 
 #include "services/SettingsStore.h"
 

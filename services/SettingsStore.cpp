@@ -7,15 +7,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QStringList>
+#include <QSysInfo>
 #include <QTemporaryFile>
 #include <QThread>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,10 +128,108 @@ void TakeValues(const QSettings& settings, SettingsValues& values)
     }
 }
 
+// A section or key of the file as QSettings names it: %XX and %UXXXX stand for one character.
+QString DecodedName(const QByteArray& raw)
+{
+    QString name;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        bool bOk = false;
+        if (raw[i] == '%' && i + 5 < raw.size() && raw[i + 1] == 'U') {
+            const ushort unit = raw.mid(i + 2, 4).toUShort(&bOk, 16);
+            if (bOk) {
+                name += QChar(unit);
+                i += 5;
+                continue;
+            }
+        } else if (raw[i] == '%' && i + 2 < raw.size()) {
+            const ushort byte = raw.mid(i + 1, 2).toUShort(&bOk, 16);
+            if (bOk) {
+                name += QChar(byte);
+                i += 2;
+                continue;
+            }
+        }
+        name += QChar::fromLatin1(raw[i]);
+    }
+    return name;
+}
+
+// Each value's text as the file holds it, by "section/key"; false when a section or a key
+// stands twice, which QSettings reads as one.
+bool RawValues(const QByteArray& bytes, std::map<QString, QByteArray>& raw)
+{
+    std::set<QString> sections;
+    QString prefix;
+    for (const QByteArray& untrimmed : bytes.split('\n')) {
+        const QByteArray line = untrimmed.trimmed();
+        if (line.isEmpty() || line.startsWith(';'))
+            continue;
+        if (line.startsWith('[')) {
+            const QString section = DecodedName(line.mid(1, line.size() - 2));
+            if (!sections.insert(section).second)
+                return false;
+            prefix = section.compare(QStringLiteral("General"), Qt::CaseInsensitive) == 0
+                         ? QString()
+                         : section + QLatin1Char('/');
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (!raw.emplace(prefix + DecodedName(line.left(equals).trimmed()), line.mid(equals + 1).trimmed())
+                 .second)
+            return false;
+    }
+    return true;
+}
+
+// The file's bytes as QSettings writes these values.
+bool IniBytes(const SettingsValues& values, QByteArray& bytes)
+{
+    QTemporaryFile copy;
+    if (!copy.open())
+        return false;
+    copy.close();
+    {
+        QSettings settings(copy.fileName(), QSettings::IniFormat);
+        for (const auto& [key, value] : values)
+            settings.setValue(key, value);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return false;
+    }
+    QFile written(copy.fileName());
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    bytes = written.readAll();
+    return true;
+}
+
+// Whether a write of the values read from these lines gives back every key and value of them:
+// not for UTF-8 that is broken, a section or key that stands twice, nor a value the format
+// writes otherwise than it stands (a ';' or '\' that QSettings reads as more than itself, an
+// "@Variant(...)").
+bool GivesBack(const QByteArray& lines, const SettingsValues& values)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(lines);
+    std::map<QString, QByteArray> before;
+    std::map<QString, QByteArray> after;
+    QByteArray written;
+    if (utf8.hasError() || !RawValues(lines, before) || !IniBytes(values, written)
+        || !RawValues(written, after))
+        return false;
+    for (const auto& [key, value] : before) {
+        const auto found = after.find(key);
+        if (found == after.end() || found->second != value)
+            return false;
+    }
+    return true;
+}
+
 // The values of the lines that read, decoded by QSettings from a copy of them in the temporary
 // folder: QSettings keeps what it read of a path and trusts it while the file's size and time
-// stay the same, which two quick writes by two processes can fool. False with problem set when
-// no copy can be made.
+// stay the same, which two quick writes by two processes can fool. The file reads whole when
+// every line reads and a write gives all of them back. False with problem set when no copy can
+// be made.
 bool ParseValues(const QByteArray& bytes, SettingsValues& values, bool& bReadWhole, QString& problem)
 {
     QByteArray good;
@@ -150,6 +253,8 @@ bool ParseValues(const QByteArray& bytes, SettingsValues& values, bool& bReadWho
     if (settings.status() != QSettings::NoError)
         bReadWhole = false;
     TakeValues(settings, values);
+    if (bReadWhole)
+        bReadWhole = GivesBack(good, values);
     return true;
 }
 
@@ -233,6 +338,39 @@ bool TakeLock(QLockFile& lock, const QString& lockPath, QString& problem)
     }
 }
 
+// The temporary files of writes of target that were killed mid-way: the copy ("<file>.XXXXXX.new")
+// and what QSettings makes while it writes the copy, its lock (".new.lock") and its own copy
+// (".new.XXXXXX"). Called under target's lock, which every write holds, so no live write owns
+// them; a copy's lock that names a live process is left alone all the same, with its copy.
+void RemoveLeftovers(const QString& target)
+{
+    const QFileInfo info(target);
+    const QRegularExpression leftover(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}\\.new(\\.lock|\\.[A-Za-z0-9]{6})?$")
+            .arg(QRegularExpression::escape(info.fileName())));
+    QDir folder = info.absoluteDir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    std::set<QString> held;
+    for (const QString& name : names) {
+        if (!name.endsWith(QStringLiteral(".new.lock")) || !leftover.match(name).hasMatch())
+            continue;
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        const QString lockPath = folder.filePath(name);
+        if (QLockFile(lockPath).getLockInfo(&pid, &host, &application) && pid > 0
+            && (host != QSysInfo::machineHostName() || ::kill(static_cast<pid_t>(pid), 0) == 0
+                || errno == EPERM))
+            held.insert(lockPath.chopped(5));
+    }
+    for (const QString& name : names) {
+        const QString path = folder.filePath(name);
+        const QString copy = path.left(path.lastIndexOf(QStringLiteral(".new")) + 4);
+        if (leftover.match(name).hasMatch() && held.count(copy) == 0)
+            QFile::remove(path);
+    }
+}
+
 // The values written to a temporary file beside target, by QSettings so that the format is
 // exactly its own; the file's name, or empty with problem set.
 QString WriteCopy(const QString& target, const SettingsValues& values, QString& problem)
@@ -295,7 +433,7 @@ StoreOutcome ReadSettings(const QString& app, SettingsValues& values)
     return outcome;
 }
 
-StoreOutcome UpdateSettings(const QString& app, const std::function<void(SettingsValues&)>& change)
+StoreOutcome UpdateSettings(const QString& app, const std::function<bool(SettingsValues&)>& change)
 {
     const QString file = SettingsFileOf(app);
     const QString target = TargetOf(file);
@@ -315,6 +453,7 @@ StoreOutcome UpdateSettings(const QString& app, const std::function<void(Setting
     QLockFile lock(target + QStringLiteral(".lock"));
     if (!TakeLock(lock, target + QStringLiteral(".lock"), outcome.sProblem))
         return outcome;
+    RemoveLeftovers(target);
 
     SettingsValues values;
     StoreOutcome read = ReadSettings(app, values);
@@ -325,11 +464,11 @@ StoreOutcome UpdateSettings(const QString& app, const std::function<void(Setting
         outcome.sProblem = QCoreApplication::translate("chomper::SettingsStore", "it is read-only");
         return outcome;
     }
-    change(values);
+    const bool bKept = change(values);
     const QString copy = WriteCopy(target, values, outcome.sProblem);
     if (copy.isEmpty())
         return outcome;
-    if (bExists && !read.bReadWhole) {
+    if (bExists && !(read.bReadWhole && bKept)) {
         const QString aside = FreeName(target, QStringLiteral(".unreadable"));
         if (!Rename(target, aside, outcome.sProblem)) {
             QFile::remove(copy);

@@ -86,7 +86,7 @@ void PlayBackTenMinutes(benchmark::State& bench)
     }
     std::ofstream devNull("/dev/null");
     for (auto _ : bench) {
-        const RecordingVerdict verdict = RunRecording(recording, "", devNull);
+        const record::PlaybackVerdict verdict = RunRecording(recording, "", devNull);
         if (verdict.exitCode != 0) {
             bench.SkipWithError(verdict.message.c_str());
             return;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A game whose program is killed mid-game leaves a recording of the frames written so far:
 # chomper-replay plays them and says it is cut short, and so does --watch, which plays it as far
-# as it goes.
+# as it goes, then ends with the same line and exit code.
 source "$(dirname "$0")/launcher_lib.sh"
 program="$1"
 replay="$(dirname "$program")/chomper-replay"
@@ -25,10 +25,15 @@ status=0
 [ "$status" -eq 2 ] || fail "a killed game's recording gave exit code $status"
 grep -qE "^chomper-replay: .*: truncated: the recording ends after frame ([6-9][0-9]|[1-9][0-9]{2,}), without its footer$" \
   "$e2e_tmp/killed.err" || fail "killed game: $(cat "$e2e_tmp/killed.err")"
-# Watched, it plays as far as it goes and closes, having said it was cut short.
+# Watched, it plays as far as it goes and closes, then says it was cut short, as chomper-replay does.
 start_program "$program" --watch "${files[0]}"
-wait_window "Chomper-Valdoro .*" 10 >/dev/null
-wait_exit 30
-grep -q "truncated: the recording ends after frame" "$e2e_tmp/program.log" ||
-  fail "watching the killed game's recording: $(cat "$e2e_tmp/program.log")"
+watched="$(wait_window "Chomper-Valdoro .*" 10)"
+[ ! -s "$e2e_tmp/program.log" ] || fail "said before the playback: $(cat "$e2e_tmp/program.log")"
+wait_for 30 gone "$watched" || fail "the playback did not end: '$(title_of "$watched")'"
+wait_for 10 eval '! program_alive' || fail "the program is still running"
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 2 ] || fail "watching the killed game's recording ended with $status: $(cat "$e2e_tmp/program.log")"
+[ "$(sed 's/^chomper-valdoro: //' "$e2e_tmp/program.log")" = "$(sed 's/^chomper-replay: //' "$e2e_tmp/killed.err")" ] ||
+  fail "--watch said '$(cat "$e2e_tmp/program.log")', chomper-replay '$(cat "$e2e_tmp/killed.err")'"
 echo "PASS"

@@ -462,6 +462,7 @@ TEST(GamepadGame, AHeldDirectionMovesTheHeroAsTheArrowKeyDoes)
             QTest::keyRelease(form->windowHandle(), Qt::Key_Left);
     });
     VirtualPad pad;
+    gamepads.Poll();  // as the device folder's change would for a real pad
     const RunResult byStick =
         RunLeftUntilStopped([&pad](frmChomper*, bool bDown) { pad.Stick(bDown ? -32768 : 0, 0); });
     ASSERT_TRUE(byKey.bStopped);
@@ -520,6 +521,7 @@ TEST(GamepadGame, NorthOpensTheHelpBoxAndWestTheTopTenTableDuringAGame)
 {
     Gamepads gamepads;
     VirtualPad pad;
+    gamepads.Poll();  // as the device folder's change would for a real pad
     QPointer<frmChomper> form = LoadUp();
     ASSERT_TRUE(form);
     Control<QCheckBox>(form, "chkSound")->setChecked(false);
@@ -662,9 +664,12 @@ TEST(GamepadGame, UnpluggedWhileHoldingADirectionLetsItGo)
     EXPECT_EQ(gamepads.PadCount(), 0);
 }
 
+// A real pad gets its device node as it comes; the folder of a virtual one is the test's.
 TEST(GamepadGame, APadPluggedInDuringAGameWorksFromTheNextFrame)
 {
-    Gamepads gamepads;
+    QTemporaryDir devices;
+    ASSERT_TRUE(devices.isValid());
+    Gamepads gamepads(devices.path());
     std::unique_ptr<VirtualPad> pad;
     QPointer<frmChomper> form = LoadUp();
     ASSERT_TRUE(form);
@@ -689,6 +694,8 @@ TEST(GamepadGame, APadPluggedInDuringAGameWorksFromTheNextFrame)
             padsBefore = gamepads.PadCount();
             pad = std::make_unique<VirtualPad>();
             pad->Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+            QFile node(QDir(devices.path()).filePath(QStringLiteral("event7")));
+            node.open(QIODevice::WriteOnly);
             atPlug = heroAt();
             clock.start();
             return true;

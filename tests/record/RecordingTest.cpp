@@ -1,18 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <regex>
 #include <sstream>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "record/RecordedItems.h"
 #include "record/Recording.h"
+#include "record/RecordingCodec.h"
 #include "record/RecordingHost.h"
 #include "record/RecordingWriter.h"
 #include "rules/GameResult.h"
@@ -136,10 +145,31 @@ Script WindowLikeScript()
 
 Recording ReadFile(const fs::path& file) { return ReadRecording(Slurp(file)); }
 
-replay::RecordingVerdict Play(const Recording& recording, std::vector<std::string>* lines = nullptr)
+std::vector<Item> ItemsOf(const Recording& recording)
+{
+    std::vector<Item> items;
+    for (RecordedItems cursor(recording); cursor.Next(); cursor.Take()) {
+        items.push_back(*cursor.Next());
+    }
+    return items;
+}
+
+// The recording written again with other items or another footer, read back.
+Recording Rewritten(const Recording& recording, const std::vector<Item>& items, const RecordedEnd& end)
+{
+    std::ostringstream file;
+    RecordingWriter writer(file, *recording.start);
+    for (const Item& item : items) {
+        writer.Add(item);
+    }
+    writer.Finish(end);
+    return ReadRecording(file.str());
+}
+
+PlaybackVerdict Play(const Recording& recording, std::vector<std::string>* lines = nullptr)
 {
     std::ostringstream out;
-    const replay::RecordingVerdict verdict = replay::RunRecording(recording, "/nowhere", out);
+    const PlaybackVerdict verdict = replay::RunRecording(recording, "/nowhere", out);
     if (lines != nullptr) {
         std::istringstream in(out.str());
         for (std::string line; std::getline(in, line);) {
@@ -196,7 +226,7 @@ TEST(Recording, AGameRecordedOnAScriptedHostPlaysBackToTheSameTraceAndFooter)
     EXPECT_GE(recording.end->lMs, 9500u);
 
     std::vector<std::string> played;
-    const replay::RecordingVerdict verdict = Play(recording, &played);
+    const PlaybackVerdict verdict = Play(recording, &played);
     EXPECT_EQ(verdict.exitCode, 0) << verdict.message;
     EXPECT_EQ(Comparable(played), Comparable(recorded.trace));
     for (const char* ev : {"\"help\"", "\"scores\"", "\"key\":\"P\"", "\"key\":\"Pause\""}) {
@@ -206,9 +236,12 @@ TEST(Recording, AGameRecordedOnAScriptedHostPlaysBackToTheSameTraceAndFooter)
         })) << "the script no longer reaches this";
     }
     // The repaints while paused stepped the hero's frame: without them the game goes another way.
-    Recording withoutRepaints = recording;
-    std::erase_if(withoutRepaints.items, [](const Item& item) { return item.kind == Entry::Repaint; });
-    ASSERT_LT(withoutRepaints.items.size(), recording.items.size());
+    std::vector<Item> items = ItemsOf(recording);
+    const std::size_t all = items.size();
+    std::erase_if(items, [](const Item& item) { return item.kind == Entry::Repaint; });
+    ASSERT_LT(items.size(), all);
+    const Recording withoutRepaints = Rewritten(recording, items, *recording.end);
+    ASSERT_EQ(withoutRepaints.problem, ReadProblem::None) << withoutRepaints.message;
     EXPECT_EQ(Play(withoutRepaints).exitCode, 3);
     ASSERT_FALSE(played.empty());
     EXPECT_EQ(played.back(),
@@ -232,7 +265,7 @@ TEST(Recording, AnAutopilotGameOnTheLargeMazeIsRecordedToItsLastLife)
     EXPECT_EQ(recording.end->result, ResultOf(recorded.end));
     EXPECT_EQ(recording.end->result, "lost");
     EXPECT_TRUE(recording.start->bLargeMaze);
-    const replay::RecordingVerdict verdict = Play(recording);
+    const PlaybackVerdict verdict = Play(recording);
     EXPECT_EQ(verdict.exitCode, 0) << verdict.message;
 }
 
@@ -261,18 +294,42 @@ TEST(RecordingFormat, EveryKindOfItemComesBackAsWritten)
         {Entry::Close, 0, 7},
         {Entry::Repaint, 0, 1},
     };
-    RecordedStart start{true, false, true, true, 4294967290u, 1766389200};
-    const RecordedEnd end{"won", 6, -1, 2147483647, 1, 12};
+    std::string bytes;
+    uint32_t previousTick = 0;
+    for (const Item& item : items) {
+        EncodeItem(bytes, item, previousTick);
+    }
+    ByteReader in(bytes);
+    previousTick = 0;
+    std::vector<Item> decoded;
+    for (Item item; !in.AtEnd() && DecodeItem(in, item, previousTick);) {
+        decoded.push_back(item);
+    }
+    EXPECT_EQ(decoded, items);
+
+    // In a file, over more chunks than one, with its start and its end, as a game makes them: the
+    // clock never goes back, and every random draw is in [0, 1).
+    std::vector<Item> game(items.begin(), items.begin() + 2);
+    game.insert(game.end(), items.begin() + 3, items.begin() + 12);
+    game.insert(game.end(), items.begin() + 15, items.end());
+    for (uint32_t frame = 0; frame < 3 * kFramesPerChunk; ++frame) {
+        game.push_back({Entry::Tick, 2000000000u + frame, 0});
+        game.push_back({Entry::Frame, frame, 0});
+    }
+    const RecordedStart start{true, false, true, true, 4294967290u, 1766389200};
+    const uint32_t frames = 1 + 3 * kFramesPerChunk;
+    const RecordedEnd end{"won", 6, -1, 2147483647, frames, 2000000000u + 3 * kFramesPerChunk - 1 + 6};
     std::ostringstream file;
     RecordingWriter writer(file, start);
-    for (const Item& item : items) {
+    for (const Item& item : game) {
         writer.Add(item);
     }
     writer.Finish(end);
 
     const Recording recording = ReadRecording(file.str());
     ASSERT_EQ(recording.problem, ReadProblem::None) << recording.message;
-    EXPECT_EQ(recording.items, items);
+    EXPECT_EQ(recording.chunks.size(), 4u);
+    EXPECT_EQ(ItemsOf(recording), game);
     ASSERT_TRUE(recording.start);
     EXPECT_EQ(recording.start->lStartTick, start.lStartTick);
     EXPECT_EQ(recording.start->lStartTime, start.lStartTime);
@@ -367,7 +424,7 @@ TEST(Recording, DamagedFilesAreNamedForWhatIsWrongAndNeverPlayToTheEnd)
         SCOPED_TRACE(c.what);
         const Recording recording = ReadRecording(c.bytes);
         EXPECT_EQ(recording.message, c.message);
-        const replay::RecordingVerdict verdict = Play(recording);
+        const PlaybackVerdict verdict = Play(recording);
         EXPECT_EQ(verdict.exitCode, 2);
         EXPECT_EQ(verdict.message, c.message);
     }
@@ -378,31 +435,37 @@ TEST(Recording, EveryCutAndEveryFlippedByteGivesExitCodeTwo)
     const SmallRecording small;
     for (std::size_t length = 0; length < small.bytes.size(); ++length) {
         SCOPED_TRACE("cut at " + std::to_string(length));
-        const replay::RecordingVerdict verdict = Play(ReadRecording(small.bytes.substr(0, length)));
+        const PlaybackVerdict verdict = Play(ReadRecording(small.bytes.substr(0, length)));
         ASSERT_EQ(verdict.exitCode, 2);
         ASSERT_FALSE(verdict.message.empty());
         ASSERT_EQ(verdict.message.find('\n'), std::string::npos);
     }
     for (std::size_t at = 0; at < small.bytes.size(); ++at) {
         SCOPED_TRACE("flipped at " + std::to_string(at));
-        const replay::RecordingVerdict verdict = Play(ReadRecording(Flipped(small.bytes, at)));
+        const PlaybackVerdict verdict = Play(ReadRecording(Flipped(small.bytes, at)));
         ASSERT_EQ(verdict.exitCode, 2);
         ASSERT_FALSE(verdict.message.empty());
     }
 }
 
 // Index of the first item of this kind after the given frame.
-std::size_t ItemAfterFrame(const Recording& recording, uint32_t frame, Entry kind)
+std::size_t ItemAfterFrame(const std::vector<Item>& items, uint32_t frame, Entry kind)
 {
     uint32_t frames = 0;
-    for (std::size_t i = 0; i < recording.items.size(); ++i) {
-        frames += recording.items[i].kind == Entry::Frame;
-        if (frames >= frame && recording.items[i].kind == kind
-            && !(frames == frame && kind == Entry::Frame)) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        frames += items[i].kind == Entry::Frame;
+        if (frames >= frame && items[i].kind == kind && !(frames == frame && kind == Entry::Frame)) {
             return i;
         }
     }
-    return recording.items.size();
+    return items.size();
+}
+
+std::string Ended(const RecordedEnd& end, int32_t score)
+{
+    return end.result + " at level " + std::to_string(end.iLevel) + " with " + std::to_string(end.iLives)
+           + " lives, score " + std::to_string(score) + ", " + std::to_string(end.lFrames) + " frames, "
+           + std::to_string(end.lMs) + " ms";
 }
 
 TEST(Recording, AGameThatGoesAnotherWayNamesTheFirstFrameThatDiffers)
@@ -411,14 +474,19 @@ TEST(Recording, AGameThatGoesAnotherWayNamesTheFirstFrameThatDiffers)
     const Recording whole = ReadRecording(small.bytes);
     ASSERT_EQ(whole.problem, ReadProblem::None) << whole.message;
 
-    Recording digest = whole;
-    digest.items[ItemAfterFrame(digest, 39, Entry::Frame)].value ^= 1;
-    Recording key = whole;
-    key.items[ItemAfterFrame(key, 30, Entry::KeyHeld)].value ^= 1;  // Up (38) becomes 39
-    Recording score = whole;
-    score.end->lScore += 10;
-    Recording longer = whole;
-    longer.items.push_back({Entry::Tick, 0, 0});
+    const std::vector<Item> items = ItemsOf(whole);
+    std::vector<Item> changed = items;
+    changed[ItemAfterFrame(items, 39, Entry::Frame)].value ^= 1;
+    const Recording digest = Rewritten(whole, changed, *whole.end);
+    changed = items;
+    changed[ItemAfterFrame(items, 30, Entry::KeyHeld)].value ^= 1;  // Up (38) becomes 39
+    const Recording key = Rewritten(whole, changed, *whole.end);
+    RecordedEnd end = *whole.end;
+    end.lScore += 10;
+    const Recording score = Rewritten(whole, items, end);
+    changed = items;
+    changed.push_back({Entry::Random, 0, 0});
+    const Recording longer = Rewritten(whole, changed, *whole.end);
     struct {
         const char* what;
         const Recording& recording;
@@ -432,21 +500,17 @@ TEST(Recording, AGameThatGoesAnotherWayNamesTheFirstFrameThatDiffers)
          "frame 31 differs from the recording: the game asked for key 38, the recording holds key 39"},
         {"the footer's score",
          score,
-         "frame " + std::to_string(whole.lFrames)
-             + " differs from the recording: the game ended quit at level "
-             + std::to_string(whole.end->iLevel) + " with " + std::to_string(whole.end->iLives)
-             + " lives, score " + std::to_string(whole.end->lScore) + ", " + std::to_string(whole.lFrames)
-             + " frames, the footer says quit at level " + std::to_string(whole.end->iLevel) + " with "
-             + std::to_string(whole.end->iLives) + " lives, score " + std::to_string(whole.end->lScore + 10)
-             + ", " + std::to_string(whole.lFrames) + " frames"},
+         "frame " + std::to_string(whole.lFrames) + " differs from the recording: the game ended "
+             + Ended(*whole.end, whole.end->lScore) + ", the footer says "
+             + Ended(*whole.end, whole.end->lScore + 10)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const replay::RecordingVerdict verdict = Play(c.recording);
+        const PlaybackVerdict verdict = Play(c.recording);
         EXPECT_EQ(verdict.exitCode, 3);
         EXPECT_EQ(verdict.message, c.message);
     }
-    const replay::RecordingVerdict verdict = Play(longer);
+    const PlaybackVerdict verdict = Play(longer);
     EXPECT_EQ(verdict.exitCode, 3) << "the game ended before the recording did";
 }
 
@@ -485,20 +549,302 @@ TEST(RecordingBinary, PlaysARecordingAndSaysInOneLineWhatIsWrongWithABadOne)
                   + ": truncated: the recording ends after frame 128, without its footer\n");
     EXPECT_NE(truncated.out.find("{\"ev\":\"end\""), std::string::npos) << "the frames there are were played";
 
-    const BinaryRun folderGiven = RunBinary("--recording " + small.folder.path.string());
-    EXPECT_EQ(folderGiven.exitCode, 2);
-    EXPECT_EQ(folderGiven.err, "chomper-replay: " + small.folder.path.string() + ": cannot be read\n");
     const BinaryRun missing = RunBinary("--recording " + (small.folder.path / "none.chrec").string());
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(missing.err,
               "chomper-replay: " + (small.folder.path / "none.chrec").string() + ": cannot be read\n");
-    const BinaryRun device = RunBinary("--recording /dev/null");
-    EXPECT_EQ(device.exitCode, 2);
-    EXPECT_EQ(device.err, "chomper-replay: /dev/null: not a recording: the file is empty\n");
     const BinaryRun mixed = RunBinary("--recording x.chrec --seed 4");
     EXPECT_EQ(mixed.exitCode, 2);
     EXPECT_EQ(mixed.err,
               "chomper-replay: --recording plays a recorded game as it was: --seed cannot go with it\n");
+}
+
+// chomper-replay run on path, its peak memory taken from the kernel's account of it. A run that
+// has not ended after 10 s is stopped: it blocks, or works through far more than any recording.
+struct MeasuredRun {
+    int exitCode = -1;  // -1: stopped, or ended by a signal
+    long lPeakKb = 0;
+    std::string err;
+};
+
+MeasuredRun RunMeasured(const fs::path& path, const fs::path& errFile)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+#ifndef __SANITIZE_ADDRESS__
+        // A reader that inflates fails here instead of taking the machine's memory.
+        const rlimit space{rlim_t{1} << 31, rlim_t{1} << 31};
+        setrlimit(RLIMIT_AS, &space);
+#endif
+        alarm(10);
+        if (freopen("/dev/null", "w", stdout) == nullptr) {
+            _exit(126);
+        }
+        if (freopen(errFile.c_str(), "w", stderr) == nullptr) {
+            _exit(126);
+        }
+        execl(CHOMPER_REPLAY_BINARY, CHOMPER_REPLAY_BINARY, "--recording", path.c_str(), nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss, Slurp(errFile)};
+}
+
+// The magic, the version and a start section, then these chunks, every checksum right.
+std::string FileOfChunks(const std::vector<std::string>& raws, std::size_t times = 1)
+{
+    std::string file(kMagic);
+    file += static_cast<char>(kFormatVersion & 0xFF);
+    file += static_cast<char>(kFormatVersion >> 8);
+    std::string start;
+    PutVarint(start, 4);
+    PutVarint(start, 0);
+    PutSigned(start, 1766389200);
+    file += Section(kStartSection, start);
+    std::string chunks;
+    for (const std::string& raw : raws) {
+        chunks += ChunkSection(raw);
+    }
+    for (std::size_t i = 0; i < times; ++i) {
+        file += chunks;
+    }
+    return file;
+}
+
+// As many frames as a chunk holds, each padded with clock readings to the most a frame holds.
+std::string FullChunk()
+{
+    std::string raw;
+    uint32_t previousTick = 0;
+    for (uint32_t frame = 0; frame < kFramesPerChunk; ++frame) {
+        while (raw.size() + 8 < (frame + 1) * kMaxFrameBytes) {
+            EncodeItem(raw, {Entry::Tick, 0, 0}, previousTick);
+        }
+        EncodeItem(raw, {Entry::Frame, frame, 0}, previousTick);
+    }
+    return raw;
+}
+
+// The small recording with its end section's ms moved on by 1024.
+std::string WithFooterMs(const SmallRecording& small)
+{
+    const Recording whole = ReadRecording(small.bytes);
+    const RecordedEnd& end = *whole.end;
+    std::string payload(1, '\2');  // quit
+    PutSigned(payload, end.iLevel);
+    PutSigned(payload, end.iLives);
+    PutSigned(payload, end.lScore);
+    PutVarint(payload, end.lFrames);
+    PutVarint(payload, end.lMs + 1024);
+    PutU32(payload, Crc32(std::string_view(small.bytes).substr(0, small.boundaries[4])));
+    return small.bytes.substr(0, small.boundaries[4]) + Section(kEndSection, payload);
+}
+
+// The small recording with one of its first chunk's clock readings 12 minutes late, and so every
+// reading after it in that chunk, as when one stored difference is changed.
+std::string WithClockJump(const SmallRecording& small)
+{
+    const Recording whole = ReadRecording(small.bytes);
+    std::vector<Item> items = ItemsOf(whole);
+    uint32_t frames = 0;
+    for (std::size_t i = 0; i < items.size() && frames < kFramesPerChunk; ++i) {
+        frames += items[i].kind == Entry::Frame;
+        if (items[i].kind == Entry::Tick && frames >= 10) {
+            items[i].value += 720000;
+        }
+    }
+    std::ostringstream file;
+    RecordingWriter writer(file, *whole.start);
+    for (const Item& item : items) {
+        writer.Add(item);
+    }
+    writer.Finish(*whole.end);
+    return file.str();
+}
+
+// Random draws pack no better than they are: more of them than a frame holds, and no frame.
+std::string DrawsWithoutAFrame()
+{
+    std::string draws;
+    uint32_t previousTick = 0;
+    for (uint32_t i = 0; draws.size() <= kMaxFrameBytes; ++i) {
+        const float draw = static_cast<float>((i * 2654435761u) >> 8) * 0x1p-24f;
+        EncodeItem(draws, {Entry::Random, std::bit_cast<uint32_t>(draw), 0}, previousTick);
+    }
+    return draws;
+}
+
+TEST(RecordingBinary, HostileFilesAreRefusedAtOnceInOneLineWithLittleMemory)
+{
+    const SmallRecording small;
+    TempFolder folder;
+    const fs::path errFile = folder.path / "err.txt";
+    const fs::path pipe = folder.path / "pipe.chrec";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const Recording whole = ReadRecording(small.bytes);
+    const std::string footerMs = "damaged: the footer's clock ends at "
+                                 + std::to_string(whole.end->lMs + 1024) + " ms, the file's at "
+                                 + std::to_string(whole.end->lMs) + " ms";
+    constexpr std::size_t kFullChunks = 40;
+    struct {
+        const char* what;
+        std::function<std::string()> make;  // the file's bytes; none: path as it is
+        fs::path path;
+        int exitCode;
+        std::string message;
+    } cases[] = {
+        {"a chunk of 64 MiB of one item",  // "not minimised"
+         [] { return FileOfChunks({std::string(std::size_t{1} << 26, '\3')}); },
+         {},
+         2,
+         "damaged: section 2 declares more than a chunk holds"},
+        {"sixteen such chunks",
+         [] { return FileOfChunks({std::string(std::size_t{1} << 26, '\3')}, 16); },
+         {},
+         2,
+         "damaged: section 2 declares more than a chunk holds"},
+        {"more random draws than a frame holds",
+         [] { return FileOfChunks({DrawsWithoutAFrame()}); },
+         {},
+         2,
+         "damaged: section 2 holds more than its frames can"},
+        {"full chunks, more than a file of this size holds",
+         [] { return FileOfChunks({FullChunk()}, kFullChunks); },
+         {},
+         2,
+         ""},  // below, once the file's size is known
+        {"a random draw that no source makes",
+         [] { return FileOfChunks({std::string("\x14\x00\x00\xc0\x7f", 5)}); },  // a NaN
+         {},
+         2,
+         "damaged: section 2 holds a random draw outside [0, 1)"},
+        {"a clock reading that jumps",
+         [&] { return WithClockJump(small); },
+         {},
+         2,
+         "damaged: section 3 holds a clock reading that goes back"},
+        {"an end section with another ms", [&] { return WithFooterMs(small); }, {}, 2, footerMs},
+        {"a pipe without a writer", nullptr, pipe, 2, "cannot be read: not a regular file"},
+        {"a folder", nullptr, folder.path, 2, "cannot be read: not a regular file"},
+        {"a device without end", nullptr, "/dev/zero", 2, "cannot be read: not a regular file"},
+    };
+    // The files are made by a child of their own: a child's peak counts what it shared with this
+    // process before it became the program, so this one stays small.
+    int n = 0;
+    for (auto& c : cases) {
+        if (c.make) {
+            c.path = folder.path / ("hostile-" + std::to_string(++n) + ".chrec");
+        }
+    }
+    const pid_t maker = fork();
+    if (maker == 0) {
+        for (const auto& c : cases) {
+            if (c.make) {
+                std::ofstream(c.path, std::ios::binary | std::ios::trunc) << c.make();
+            }
+        }
+        _exit(0);
+    }
+    waitpid(maker, nullptr, 0);
+    // The first full chunk past the bound on the whole file, counted with the start section.
+    const std::size_t fullAllowed = kMaxUnpackRatio * fs::file_size(cases[3].path) / FullChunk().size();
+    ASSERT_LT(fullAllowed, kFullChunks);
+    cases[3].message =
+        "damaged: section " + std::to_string(fullAllowed + 2) + " unpacks to more than a game writes";
+
+    const MeasuredRun good = RunMeasured(small.file, errFile);
+    ASSERT_EQ(good.exitCode, 0) << good.err;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MeasuredRun run = RunMeasured(c.path, errFile);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.err, "chomper-replay: " + c.path.string() + ": " + c.message + "\n");
+        EXPECT_LT(run.lPeakKb - good.lPeakKb, 50 * 1024)
+            << "peak " << run.lPeakKb << " KB against " << good.lPeakKb << " KB for a real game";
+    }
+}
+
+// A minute's game recorded into folder by a child process that first runs prepare (a limit, a
+// mount of its own), then copies what it recorded into seen; what the recorder said on standard
+// error.
+std::string RecordInChild(const fs::path& folder, const fs::path& seen, const std::function<bool()>& prepare)
+{
+    const fs::path errFile = seen.parent_path() / (seen.filename().string() + ".err");
+    const pid_t child = fork();
+    if (child == 0) {
+        if (freopen(errFile.c_str(), "w", stderr) == nullptr) {
+            _exit(126);
+        }
+        if (!prepare()) {
+            _exit(3);
+        }
+        Script script;
+        script.setup.bAutopilot = true;
+        script.setup.keys = {{60000, vk::Escape, true}};
+        RecordGame(folder, script);
+        const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        fs::copy(folder, seen);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    return Slurp(errFile);
+}
+
+TEST(RecordingHost, AWriteTheDiskRefusesIsToldOnceAndTheFileNamedIncomplete)
+{
+    TempFolder folder;
+    struct {
+        const char* what;
+        std::function<bool()> prepare;
+        const char* reason;
+    } cases[] = {
+        {"the file-size limit",
+         [] {
+             // As the program does: the write fails instead of the signal ending the process.
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit size{4096, RLIM_INFINITY};
+             return setrlimit(RLIMIT_FSIZE, &size) == 0;
+         },
+         "File too large"},
+        {"a full disk",
+         [&] {
+             // A disk of its own, 8 KB, seen by this process only.
+             const fs::path disk = folder.path / "full";
+             return unshare(CLONE_NEWNS) == 0
+                    && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                    && mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=8k") == 0;
+         },
+         "No space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path records = folder.path / "full";
+        const fs::path seen = folder.path / "seen";
+        fs::create_directories(records);
+        const std::string err = RecordInChild(records, seen, c.prepare);
+        const std::vector<fs::path> files{fs::directory_iterator(seen), fs::directory_iterator()};
+        ASSERT_EQ(files.size(), 1u);
+        const fs::path& file = files[0];
+        EXPECT_TRUE(std::regex_match(file.filename().string(),
+                                     std::regex(R"(game-\d{8}-\d{6}-\d{3}-incomplete\.chrec)")))
+            << file;
+        const std::string kept = (records / file.filename()).string();
+        const std::string started = kept.substr(0, kept.size() - strlen("-incomplete.chrec"));
+        EXPECT_EQ(err,
+                  "cannot write the recording " + started + ".chrec (" + c.reason
+                      + "): what was written is kept as " + kept + "\n");
+        const PlaybackVerdict verdict = Play(ReadFile(file));
+        EXPECT_EQ(verdict.exitCode, 2);
+        EXPECT_EQ(verdict.message.rfind("truncated: the recording ends after frame ", 0), 0u)
+            << verdict.message;
+        fs::remove_all(records);
+        fs::remove_all(seen);
+    }
 }
 
 }  // namespace

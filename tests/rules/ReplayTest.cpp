@@ -112,27 +112,37 @@ TEST(KeyScript, ABadLineIsNamedByItsNumber)
     }
 }
 
-TEST(KeyScript, ALineLongerThanTheBoundIsAnErrorQuotingItsStartOnly)
+TEST(KeyScript, AKeyLineLongerThanTheBoundIsAnErrorQuotingItsStartOnly)
 {
     std::string nulsShown;  // NUL bytes are shown as \x00
     for (int i = 0; i < 40; ++i) {
         nulsShown += "\\x00";
     }
+    const std::string comment = "# " + std::string(998, 'c');
     const struct {
         std::string text;
-        std::string error;  // empty: the script reads
+        std::string error;  // empty: the script reads, to one key
     } cases[] = {
         {"10 Up down" + std::string(kMaxKeyScriptLine - 10, ' ') + "\n", ""},
         {"10 Up down\n" + std::string(kMaxKeyScriptLine + 1, 'x'),
          "2: line longer than 200 characters: \"" + std::string(40, 'x') + "\"..."},
         {std::string(5000, '\0'), "1: line longer than 200 characters: \"" + nulsShown + "\"..."},
+        // Blank and comment lines of any length are no key lines.
+        {comment + "\n10 Up down\n", ""},
+        {comment + "\r\n10 Up down\n" + comment, ""},
+        {std::string(1000, ' ') + "\n\t" + std::string(1 << 20, '#') + "\n10 Up down\n", ""},
+        {std::string(300, ' ') + "10 Up down\n",
+         "1: line longer than 200 characters: \"" + std::string(40, ' ') + "\"..."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.error);
+        SCOPED_TRACE(c.text.substr(0, 60));
         std::string error;
         const auto keys = ParseKeyScript(c.text, error);
-        EXPECT_EQ(keys.has_value(), c.error.empty());
         EXPECT_EQ(error, c.error);
+        ASSERT_EQ(keys.has_value(), c.error.empty());
+        if (keys) {
+            EXPECT_EQ(keys->size(), 1u);
+        }
     }
 }
 

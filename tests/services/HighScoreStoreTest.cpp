@@ -16,12 +16,14 @@
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QSettings>
+#include <QSysInfo>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace chomper {
@@ -83,14 +85,25 @@ bool MakeDevice(const QString& path)
     return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
 }
 
+// Arranges the store as the table with from replaced by to.
+std::function<bool(const TemporarySettings&)> Edited(QByteArray from, QByteArray to)
+{
+    return [from, to](const TemporarySettings& s) {
+        Write(StoreFile(s), QByteArray(kTable).replace(from, to));
+        return true;
+    };
+}
+
 TEST(HighScoreStore, FaultsAreToldWithTheirPlaceAndNoEntryIsLost)
 {
     enum class Outcome { Stored, SetAside, NotStored, NotUsable };
+    const QStringList kWithCy{"900 Ann", "850 Cy", "800 Bob"};
     const struct {
         const char* what;
         std::function<bool(const TemporarySettings&)> arrange;  // false: the row cannot be arranged here
         Outcome outcome;
-        const char* told;  // in the warning box, besides the file's path
+        const char* told;        // in the warning box, besides the file's path
+        QStringList table = {};  // set aside: the new table, the new entry among those that read
     } cases[] = {
         {"a plain table", [](const TemporarySettings&) { return true; }, Outcome::Stored, ""},
         {"a read-only file",
@@ -115,14 +128,95 @@ TEST(HighScoreStore, FaultsAreToldWithTheirPlaceAndNoEntryIsLost)
              return true;
          },
          Outcome::SetAside,
-         "could not be read whole"},
+         "could not be read whole",
+         kWithCy},
         {"a line running on into the next",
          [](const TemporarySettings& s) {
              Write(StoreFile(s), "junk=a\\\n" + kTable);
              return true;
          },
          Outcome::SetAside,
-         "could not be read whole"},
+         "could not be read whole",
+         kWithCy},
+        // Files that read, but that a save would change.
+        {"a key twice",
+         Edited("Score%202=800", "Score%202=800\nScore%201=700"),
+         Outcome::SetAside,
+         "could not be read whole",
+         {"850 Cy", "700 Ann", "800 Bob"}},
+        {"a section twice",
+         [](const TemporarySettings& s) {
+             Write(StoreFile(s), kTable + "[Top%20Names]\nName%203=Di\n");
+             return true;
+         },
+         Outcome::SetAside,
+         "could not be read whole",
+         kWithCy},
+        {"a Latin-1 name",
+         Edited("Ann", "Ren\xe9"),
+         Outcome::SetAside,
+         "could not be read whole",
+         {"900 Ren", "850 Cy", "800 Bob"}},
+        {"a cp1252 name",
+         Edited("Ann",
+                "\x93"
+                "Ann\x94"),
+         Outcome::SetAside,
+         "could not be read whole",
+         {"900 \ufffd"
+          "Ann\ufffd",
+          "850 Cy",
+          "800 Bob"}},
+        {"broken UTF-8",
+         Edited("Ann", "Ann\xc3"),
+         Outcome::SetAside,
+         "could not be read whole",
+         {"900 Ann", "850 Cy", "800 Bob"}},
+        {"a score past 32 bits",
+         Edited("=900", "=2147483648"),
+         Outcome::SetAside,
+         "could not be read whole",
+         {"850 Cy", "800 Bob"}},
+        {"a score in exponent form",
+         Edited("=900", "=1e9"),
+         Outcome::SetAside,
+         "could not be read whole",
+         {"850 Cy", "800 Bob"}},
+        {"a score in hexadecimal",
+         Edited("=900", "=0x10"),
+         Outcome::SetAside,
+         "could not be read whole",
+         {"850 Cy", "800 Bob"}},
+        {"a score with a separator",
+         Edited("=900", "=1,000"),
+         Outcome::SetAside,
+         "could not be read whole",
+         {"850 Cy", "800 Bob"}},
+        {"a score spelled with a zero first",
+         Edited("=900", "=0900"),
+         Outcome::SetAside,
+         "could not be read whole",
+         kWithCy},
+        {"a name with a semicolon",
+         Edited("Ann", "Ann;x"),
+         Outcome::SetAside,
+         "could not be read whole",
+         {"900 Ann", "850 Cy", "800 Bob"}},
+        {"a name with a backslash",
+         Edited("Ann", "Ann\\q"),
+         Outcome::SetAside,
+         "could not be read whole",
+         {"900 Ann", "850 Cy", "800 Bob"}},
+        {"a name that reads as a variant",
+         Edited("Ann", "@Variant(Ann)"),
+         Outcome::SetAside,
+         "could not be read whole",
+         {"900 ", "850 Cy", "800 Bob"}},
+        {"a name that reads as bytes",
+         Edited("Ann", "@ByteArray(Ann)"),
+         Outcome::SetAside,
+         "could not be read whole",
+         {"900 Ann", "850 Cy", "800 Bob"}},
         {"a FIFO",
          [](const TemporarySettings& s) {
              QFile::remove(StoreFile(s));
@@ -216,7 +310,7 @@ TEST(HighScoreStore, FaultsAreToldWithTheirPlaceAndNoEntryIsLost)
             EXPECT_TRUE(seen[1].bWarningIcon);
             EXPECT_TRUE(seen[1].text.contains(file + ".unreadable")) << seen[1].text.toStdString();
             EXPECT_EQ(Bytes(file + ".unreadable"), before);
-            EXPECT_EQ(Ranks(file), (QStringList{"900 Ann", "850 Cy", "800 Bob"}));
+            EXPECT_EQ(Ranks(file), c.table);
             EXPECT_TRUE(seen[2].text.contains("850\t\tCy")) << seen[2].text.toStdString();
             break;
         case Outcome::NotStored:
@@ -248,6 +342,35 @@ TEST(HighScoreStore, FaultsAreToldWithTheirPlaceAndNoEntryIsLost)
              QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::NoDotAndDotDot))
             EXPECT_FALSE(name.endsWith(".new")) << name.toStdString();
     }
+}
+
+TEST(HighScoreStore, ASaveRemovesWhatSavesKilledMidWayLeftBehindButNotWhatALiveOneHolds)
+{
+    TemporarySettings store;
+    const QString file = StoreFile(store);
+    Write(file, kTable);
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const auto lock = [](pid_t pid) {
+        return QByteArray::number(pid) + "\nchomper\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    };
+    const QStringList left{
+        ".AbC123.new", ".DeF456.new.lock", ".DeF456.new", ".DeF456.new.Gh7890", ".Ij1234.new.lock"};
+    const QStringList kept{
+        ".LiVe12.new", ".LiVe12.new.lock", ".LiVe12.new.Mn3456", ".notes", ".new", ".AbC12.new"};
+    for (const QString& name : left + kept)
+        Write(file + name, name.endsWith(".lock") ? lock(name.startsWith(".LiVe") ? getpid() : gone) : "x");
+    Write(file + ".Ij1234.new.lock", "not a lock\n");
+
+    ASSERT_TRUE(StoreHighScore(850, "Cy").Ok());
+    EXPECT_EQ(Ranks(file), (QStringList{"900 Ann", "850 Cy", "800 Bob"}));
+    for (const QString& name : left)
+        EXPECT_FALSE(QFileInfo::exists(file + name)) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFileInfo::exists(file + name)) << name.toStdString();
 }
 
 TEST(HighScoreStore, ALockHeldByALiveGameIsWaitedForAboutASecondThenTheSaveIsToldFailed)

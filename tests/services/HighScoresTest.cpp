@@ -53,7 +53,7 @@ TEST(HighScores, AnEmptyStoreHasNoHighScores)
     EXPECT_FALSE(seen[0].bWarningIcon);
 }
 
-TEST(HighScores, TheTableReadsWholeNumbersAndCountsAnythingElseAsZero)
+TEST(HighScores, TheTableReadsWholeNumbersAndLeavesAnyOtherEntryOut)
 {
     TemporarySettings store;
     Seed(store,
@@ -62,20 +62,20 @@ TEST(HighScores, TheTableReadsWholeNumbersAndCountsAnythingElseAsZero)
           {"seven", "Cy"},
           {"6.5", "Di"},
           {"99999999999", "Ed"},
-          {"", "Flo"}});
+          {"", "Flo"},
+          {"700", "Gus"}});
     const auto seen = RunAnswering([] { ShowHighScores(nullptr); }, std::nullopt);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text,
-              "1.\t\t900\t\tAnn\r\n2.\t\t800\t\tBob\r\n3.\t\t0\t\tCy\r\n4.\t\t0\t\tDi\r\n"
-              "5.\t\t0\t\tEd\r\n6.\t\t0\t\tFlo\r\n7.\t\t0\t\t\r\n8.\t\t0\t\t\r\n9.\t\t0\t\t\r\n"
+              "1.\t\t900\t\tAnn\r\n2.\t\t800\t\tBob\r\n3.\t\t700\t\tGus\r\n4.\t\t0\t\t\r\n"
+              "5.\t\t0\t\t\r\n6.\t\t0\t\t\r\n7.\t\t0\t\t\r\n8.\t\t0\t\t\r\n9.\t\t0\t\t\r\n"
               "10.\t\t0\t\t\r\n");
 }
 
 TEST(HighScores, TheTableListsTenRanksInColumns)
 {
     TemporarySettings store;
-    Seed(store,
-         {{"123456789", "Ann"}, {"1234567", "Bob"}, {"10000", "Cy"}, {"999", "Di"}, {"not a number", "Ed"}});
+    Seed(store, {{"123456789", "Ann"}, {"1234567", "Bob"}, {"10000", "Cy"}, {"999", "Di"}, {"0", "Ed"}});
     std::vector<QString> lines;
     std::vector<qreal> nameColumn, scoreColumn;
     testing::WhenModalShows([&](QWidget* modal) {
@@ -176,29 +176,6 @@ TEST(HighScores, AScoreThatEntersIsNamedStoredAndShown)
           {"0", ""},
           {"0", ""},
           {"0", ""}}},
-        {"a tenth place that is not a number counts as 0",
-         {{"50", "A"},
-          {"40", "B"},
-          {"30", "C"},
-          {"20", "D"},
-          {"10", "E"},
-          {"9", "F"},
-          {"8", "G"},
-          {"7", "H"},
-          {"6", "I"},
-          {"junk", "J"}},
-         1,
-         "Z",
-         {{"50", "A"},
-          {"40", "B"},
-          {"30", "C"},
-          {"20", "D"},
-          {"10", "E"},
-          {"9", "F"},
-          {"8", "G"},
-          {"7", "H"},
-          {"6", "I"},
-          {"1", "Z"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -29,6 +29,7 @@ StoreOutcome Save(const QString& app, const SettingsValues& changes)
     return UpdateSettings(app, [&](SettingsValues& stored) {
         for (const auto& [path, value] : changes)
             stored[path] = value;
+        return true;
     });
 }
 

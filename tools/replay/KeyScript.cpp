@@ -1,6 +1,7 @@
 #include "tools/replay/KeyScript.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <sstream>
 
@@ -45,26 +46,39 @@ std::optional<uint32_t> WholeNumber(std::string_view text)
     return value;
 }
 
-enum class LineRead { Line, TooLong, End };
+enum class LineRead { Line, Skipped, TooLong, End };
 
-// The next line without its newline. A line that runs on past the bound stops being read there,
-// so that a file without newlines is never held whole.
+// The next line without its newline. Only a key line is held, and only up to the bound: a blank
+// or comment line of any length is read through without being kept, and a file without newlines
+// is never held whole.
 LineRead ReadLine(std::istream& in, std::string& line)
 {
     line.clear();
     bool bAny = false;
+    bool bBlank = true;
+    bool bComment = false;
     char c = 0;
-    while (in.get(c)) {
+    while (in.get(c) && c != '\n') {
         bAny = true;
-        if (c == '\n') {
-            return LineRead::Line;
+        if (bComment) {
+            continue;
+        }
+        if (bBlank && !std::isspace(static_cast<unsigned char>(c))) {
+            bBlank = false;
+            bComment = c == '#';
         }
         if (line.size() == kMaxKeyScriptLine) {
+            if (bBlank || bComment) {
+                continue;
+            }
             return LineRead::TooLong;
         }
         line.push_back(c);
     }
-    return bAny ? LineRead::Line : LineRead::End;
+    if (!bAny && c != '\n') {
+        return LineRead::End;
+    }
+    return bBlank || bComment ? LineRead::Skipped : LineRead::Line;
 }
 
 // Script text as a message may show it: bytes outside printable ASCII as \xNN.
@@ -116,6 +130,9 @@ std::optional<std::vector<ScriptedKey>> ParseKeyScript(std::istream& in, std::st
     };
     for (LineRead read = ReadLine(in, line); read != LineRead::End; read = ReadLine(in, line)) {
         ++lineNumber;
+        if (read == LineRead::Skipped) {
+            continue;
+        }
         if (read == LineRead::TooLong) {
             return fail("line longer than " + std::to_string(kMaxKeyScriptLine)
                         + " characters: " + Quoted(line));
@@ -125,9 +142,7 @@ std::optional<std::vector<ScriptedKey>> ParseKeyScript(std::istream& in, std::st
         }
         std::istringstream words(line);
         std::string ms, name, state, extra;
-        if (!(words >> ms) || ms.front() == '#') {
-            continue;
-        }
+        words >> ms;
         if (!(words >> name >> state) || (words >> extra)) {
             return fail("expected \"MS KEY down\" or \"MS KEY up\", got " + Quoted(line));
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Key scripts: one event per line, "MS KEY down" or "MS KEY up"; blank lines and lines
-// starting with # are skipped. A line longer than kMaxKeyScriptLine characters is an error.
+// starting with # (after any blanks) are skipped, whatever their length. A key line longer than
+// kMaxKeyScriptLine characters is an error.
 
 #include <cstddef>
 #include <cstdint>

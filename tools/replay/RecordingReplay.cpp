@@ -2,7 +2,6 @@
 
 #include "record/PlaybackHost.h"
 #include "rules/Game.h"
-#include "rules/GameResult.h"
 #include "rules/KeyCommand.h"
 #include "tools/replay/HeadlessHost.h"
 #include "tools/replay/KeyScript.h"
@@ -50,16 +49,10 @@ private:
     Game* game = nullptr;
 };
 
-std::string EndText(const std::string& result, int level, int lives, int32_t score, uint32_t frames)
-{
-    return result + " at level " + std::to_string(level) + " with " + std::to_string(lives) + " lives, score "
-           + std::to_string(score) + ", " + std::to_string(frames) + " frames";
-}
-
 }  // namespace
 
-RecordingVerdict RunRecording(const record::Recording& recording, const std::string& sApplicationFolder,
-                              std::ostream& out)
+record::PlaybackVerdict RunRecording(const record::Recording& recording,
+                                     const std::string& sApplicationFolder, std::ostream& out)
 {
     if (!recording.Playable()) {
         return {2, recording.message};
@@ -73,26 +66,9 @@ RecordingVerdict RunRecording(const record::Recording& recording, const std::str
     traceHost.AttachGame(game);
     playback.Attach(game.State());
     game.PlayGame();
-    const GameState& state = game.State();
-    TraceEnd(trace, playback.ElapsedMs(), state);
+    TraceEnd(trace, playback.ElapsedMs(), game.State());
     trace.Flush();
-
-    if (playback.Divergence()) {
-        return {3, *playback.Divergence()};
-    }
-    if (!recording.end) {
-        return {2, recording.message};
-    }
-    const record::RecordedEnd& end = *recording.end;
-    const std::string played =
-        EndText(ResultOf(state), state.iLevel, state.iLives, state.lScore, playback.Frames());
-    const std::string recorded = EndText(end.result, end.iLevel, end.iLives, end.lScore, end.lFrames);
-    if (played != recorded || !playback.PlayedToTheEnd()) {
-        return {3,
-                "frame " + std::to_string(playback.Frames()) + " differs from the recording: the game ended "
-                    + played + ", the footer says " + recorded};
-    }
-    return {};
+    return playback.Verdict(game.State());
 }
 
 }  // namespace chomper::replay

@@ -31,7 +31,7 @@ int main(int argc, char** argv)
 
     if (options->sRecordingFile) {
         const std::string& path = *options->sRecordingFile;
-        const RecordingVerdict verdict =
+        const chomper::record::PlaybackVerdict verdict =
             RunRecording(chomper::record::ReadRecordingFile(path), folder, std::cout);
         if (verdict.exitCode != 0) {
             std::cout.flush();
