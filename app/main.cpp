@@ -66,6 +66,11 @@ int main(int argc, char* argv[])
     // The desktop's own scale, fractional ones too: sizes stay in logical pixels, and the pictures
     // are scaled sharply where they are presented.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // On X11 the toolkit's shared-memory path waits for the server on every paint that touches
+    // what the last one sent, which a game frame always does; plain image requests need no
+    // answer. A setting of the user's own is kept.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     std::optional<chomper::NoDisplayExit> noDisplayExit(std::in_place);
     QApplication app(argc, argv);
     noDisplayExit.reset();

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace chomper {
 
@@ -14,22 +15,58 @@ ClientView::ClientView(const Surface& clientSurface, QWidget* parent) : QWidget(
 void ClientView::Present(const QRect& area)
 {
     drawn += area;
+    bRepaintDue = true;
+}
+
+void ClientView::RequestRepaint()
+{
+    if (!std::exchange(bRepaintDue, false))
+        return;
+    if (scale == 1) {
+        update(drawn);
+        return;
+    }
+    QRegion area;
+    for (const QRect& r : drawn)
+        area += ViewArea(r);
     update(area);
+}
+
+void ClientView::SetScale(double viewScale)
+{
+    if (viewScale == scale)
+        return;
+    scale = viewScale;
+    update();
+}
+
+QRect ClientView::ViewArea(const QRect& surfaceArea) const
+{
+    if (scale == 1)
+        return surfaceArea;
+    const auto lower = [this](int surface) { return static_cast<int>(std::floor((surface - 1) * scale)); };
+    const auto upper = [this](int surface) { return static_cast<int>(std::ceil((surface + 1) * scale)); };
+    return QRect(QPoint(lower(surfaceArea.left()), lower(surfaceArea.top())),
+                 QPoint(upper(surfaceArea.left() + surfaceArea.width()) - 1,
+                        upper(surfaceArea.top() + surfaceArea.height()) - 1));
 }
 
 void ClientView::paintEvent(QPaintEvent* event)
 {
     // A new size or scale converts the whole surface; otherwise only what was drawn. An exposed
     // area that nothing has drawn on since is shown again from the image as it is.
-    shown.Update(client, devicePixelRatioF(), drawn);
+    shown.Update(client, devicePixelRatioF() * scale, drawn);
     drawn = QRegion();
 
     QPainter painter(this);
-    // The image has one pixel per device pixel: each area asked for is copied one to one from the
+    // The image has one pixel per device pixel of the view: each area asked for is copied one to one from the
     // whole device pixels under it. Copying only those keeps a frame's few cells a small copy,
     // which the toolkit does in this thread instead of waking helper threads for the whole image.
     const QImage& image = shown.Image();
-    const QRect picture(0, 0, client.Width(), client.Height());
+    const QRect picture(0,
+                        0,
+                        static_cast<int>(std::ceil(client.Width() * scale)),
+                        static_cast<int>(std::ceil(client.Height() * scale)));
     const double ratio = devicePixelRatioF();
     for (const QRect& asked : event->region()) {
         const QRect area = asked & picture;

@@ -1,6 +1,8 @@
 #pragma once
-// The game window's client area on screen: shows the client Surface the renderer draws on, at the
-// screen's own scale, converting only what has been drawn since the last paint.
+// The game window's client area on screen: shows the client Surface the renderer draws on (in
+// the window system's pixel order, WindowOrder.h), at the screen's own scale, converting only
+// what has been drawn since the last paint, and nothing at scale 1. A frame presents
+// several areas and asks for one repaint of them all.
 
 #include <QRegion>
 #include <QWidget>
@@ -16,14 +18,26 @@ public:
 
     // Shows what has been drawn on the surface inside area (logical pixels) at the next paint.
     void Present(const QRect& area);
+    // One repaint for every area presented since the last request; nothing when none was.
+    void RequestRepaint();
+    // Logical pixels of the view for one pixel of the surface: 1, or less where the whole maze
+    // must fit a screen too small for it. The surface is then scaled down smoothly.
+    void SetScale(double viewScale);
+    double Scale() const { return scale; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The view's logical pixels that show an area of the surface, and at a scale below 1 also
+    // the neighbours its blended edges take in.
+    QRect ViewArea(const QRect& surfaceArea) const;
+
     const Surface& client;
-    SharpImage shown;
-    QRegion drawn;  // presented since the last paint, not yet in the image
+    double scale = 1;
+    SharpImage shown{PixelOrder::Window};
+    QRegion drawn;             // presented since the last paint, not yet in the image
+    bool bRepaintDue = false;  // presented since the last request
 };
 
 }  // namespace chomper

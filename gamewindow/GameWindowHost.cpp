@@ -4,6 +4,7 @@
 
 #include "gamewindow/frmChomper.h"
 #include "graphics/SpriteGenerators.h"
+#include "graphics/WindowOrder.h"
 #include "services/ApplicationFolder.h"
 #include "services/Dialogs.h"
 #include "services/HighScores.h"
@@ -28,10 +29,12 @@ QString Translated(const std::string& text)
 
 }  // namespace
 
-GameWindowHost::GameWindowHost(frmChomper& window, PictureSet& pictureSet, Renderer& clientRenderer,
-                               ClientView& clientView, const HeldKeys& heldKeys, const QString& frameLogFile)
+GameWindowHost::GameWindowHost(frmChomper& window, PictureSet& pictureSet, PictureSet& shownPictureSet,
+                               Renderer& clientRenderer, ClientView& clientView, const HeldKeys& heldKeys,
+                               const QString& frameLogFile)
     : form(window),
       pictures(pictureSet),
+      shownPictures(shownPictureSet),
       renderer(clientRenderer),
       view(clientView),
       keys(heldKeys),
@@ -45,14 +48,20 @@ bool GameWindowHost::IsKeyHeld(int16_t vkCode) { return keys.IsHeld(vkCode); }
 void GameWindowHost::PumpEvents()
 {
     // The pads' keys come as the window's own do, when the pads have something.
+    view.RequestRepaint();
     pump.RunPending();
 }
 
-void GameWindowHost::PumpEventsUntil(uint32_t untilTick) { pump.RunUntil(MomentOfTick(untilTick)); }
+void GameWindowHost::PumpEventsUntil(uint32_t untilTick)
+{
+    view.RequestRepaint();
+    pump.RunUntil(MomentOfTick(untilTick));
+}
 
 void GameWindowHost::PumpEventsWhenIdle()
 {
     // Paused or minimised: an unpause, a restore or a close is an event.
+    view.RequestRepaint();
     pump.RunWhenIdle();
 }
 
@@ -73,9 +82,14 @@ float GameWindowHost::NextRandom() { return random.Next(); }
 void GameWindowHost::PrepareSprites(const GameState& state)
 {
     chomper::PrepareSprites(pictures, state.bAltGraphics, state.bEvilGraphics);
+    shownPictures = InWindowOrder(pictures);
 }
 
-void GameWindowHost::UseWallTile(int16_t iLevel) { pictures.UseWallTile(iLevel); }
+void GameWindowHost::UseWallTile(int16_t iLevel)
+{
+    pictures.UseWallTile(iLevel);
+    shownPictures.pWall = InWindowOrder(pictures.pWall);
+}
 
 void GameWindowHost::FitWindowToMaze(const GameState&) { form.FitWindowToMaze(); }
 
@@ -108,6 +122,8 @@ std::string GameWindowHost::ApplicationFolder() { return chomper::ApplicationFol
 
 int32_t GameWindowHost::PlaySoundFile(const std::string& sFile, bool bWait)
 {
+    // The frame's drawing is asked for before a sound may hold the game.
+    view.RequestRepaint();
     // A waited sound holds the game still, not its window: the window repaints, fits itself back
     // to the maze and answers its close box meanwhile, as it does while paused. A close ends the
     // wait and the sound at once.
@@ -120,10 +136,15 @@ int32_t GameWindowHost::PlaySoundFile(const std::string& sFile, bool bWait)
 
 void GameWindowHost::MessageBox(const std::string& text, const std::string& title)
 {
+    view.RequestRepaint();
     ShowMessageBox(&form, Translated(text), kMsgOkOnly, Translated(title));
 }
 
-void GameWindowHost::CheckHighScore(int32_t lScore) { chomper::CheckHighScore(&form, lScore); }
+void GameWindowHost::CheckHighScore(int32_t lScore)
+{
+    view.RequestRepaint();
+    chomper::CheckHighScore(&form, lScore);
+}
 
 void GameWindowHost::CloseWindow() { form.UnloadAfterGame(); }
 

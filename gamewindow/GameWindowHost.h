@@ -16,8 +16,10 @@ class frmChomper;
 
 class GameWindowHost : public Host {
 public:
-    GameWindowHost(frmChomper& form, PictureSet& pictures, Renderer& renderer, ClientView& view,
-                   const HeldKeys& keys, const QString& frameLogFile);
+    // The renderer draws from shownPictures: pictures in window order, made again whenever the
+    // game changes pictures.
+    GameWindowHost(frmChomper& form, PictureSet& pictures, PictureSet& shownPictures, Renderer& renderer,
+                   ClientView& view, const HeldKeys& keys, const QString& frameLogFile);
 
     uint32_t TickCount() override;
     bool IsKeyHeld(int16_t vkCode) override;
@@ -44,6 +46,7 @@ public:
 private:
     frmChomper& form;
     PictureSet& pictures;
+    PictureSet& shownPictures;
     Renderer& renderer;
     ClientView& view;
     const HeldKeys& keys;

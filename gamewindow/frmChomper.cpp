@@ -63,7 +63,10 @@ void PlaceRadioButton(QRadioButton& button, QRect place)
 }  // namespace
 
 frmChomper::frmChomper(GameOptions gameOptions)
-    : QWidget(nullptr, kBorder), options(std::move(gameOptions)), pictures(PictureSet::Load())
+    : QWidget(nullptr, kBorder),
+      options(std::move(gameOptions)),
+      pictures(PictureSet::Load()),
+      shownPictures(InWindowOrder(pictures))
 {
     modes.Attach(game);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -80,7 +83,7 @@ frmChomper::frmChomper(GameOptions gameOptions)
     // a plain move is the user's to make.
     geometryReports = std::make_unique<GeometryReports>(*this, [this](QSize reported) {
         const GameState& state = game.State();
-        if (state.bGameStarted && !bFitting && reported != QSize(state.iMazeCols * W, state.iMazeRows * H))
+        if (state.bGameStarted && !bFitting && reported != ShownMaze())
             settleCheck.start();
     });
     settleCheck.setSingleShot(true);
@@ -276,9 +279,9 @@ void frmChomper::FitWindowToMaze()
 
 bool frmChomper::FitAndCentre()
 {
-    const GameState& state = game.State();
-    // The client area is exactly the maze; the outer size is whatever the real frame adds to it.
-    const QSize maze(state.iMazeCols * W, state.iMazeRows * H);
+    // The client area is exactly the maze as shown; the outer size is whatever the real frame adds
+    // to it.
+    const QSize maze = ShownMaze();
     bool bAsked = false;
     constexpr Qt::WindowStates kOwnSize = Qt::WindowMaximized | Qt::WindowFullScreen;
     if (windowState() & kOwnSize) {
@@ -296,6 +299,28 @@ bool frmChomper::FitAndCentre()
         bAsked = true;
     }
     return MoveToCentre() || bAsked;
+}
+
+QSize frmChomper::ShownMaze()
+{
+    const GameState& state = game.State();
+    const QSize maze(state.iMazeCols * W, state.iMazeRows * H);
+    // A recording is watched whole: on a screen whose work area cannot hold the maze and the
+    // frame around it, the maze is shown scaled down to the largest size that fits.
+    double scale = 1;
+    if (modes.Watching() && screen() != nullptr && !maze.isEmpty()) {
+        const QSize room = screen()->availableGeometry().size().shrunkBy(Frame());
+        scale = std::min({1.0,
+                          static_cast<double>(room.width()) / maze.width(),
+                          static_cast<double>(room.height()) / maze.height()});
+    }
+    if (scale <= 0)
+        scale = 1;
+    clientView.SetScale(scale);
+    if (scale == 1)
+        return maze;
+    return QSize(static_cast<int>(std::floor(maze.width() * scale + 1e-6)),
+                 static_cast<int>(std::floor(maze.height() * scale + 1e-6)));
 }
 
 void frmChomper::CenterWindow() { MoveToCentre(); }
@@ -367,6 +392,7 @@ void frmChomper::Form_Paint()
             renderer.DrawActorPicture(state, state.Ghosts[index], index);
     }
     clientView.Present(clientView.rect());
+    clientView.RequestRepaint();
 }
 
 void frmChomper::Form_Unload()
@@ -399,8 +425,15 @@ bool frmChomper::eventFilter(QObject* watched, QEvent* event)
     // The window manager has framed the window by the time it first shows or moves it.
     const bool bPlaced =
         event->type() == QEvent::Expose || event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if (watched == windowHandle() && bPlaced && bCentreWhenFramed && !Frame().isNull())
-        CenterWindow();
+    if (watched == windowHandle() && bPlaced && bCentreWhenFramed && !Frame().isNull()) {
+        // A maze that must be scaled to fit the screen with the frame's real size is fitted again.
+        const double scaleBefore = clientView.Scale();
+        ShownMaze();
+        if (game.State().bGameStarted && clientView.Scale() != scaleBefore)
+            FitAndCentre();
+        else
+            CenterWindow();
+    }
     if (watched == windowHandle()
         && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<const QKeyEvent*>(event);
@@ -432,7 +465,12 @@ void frmChomper::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     clientView.setGeometry(rect());
-    client.SetSize(width(), height());
+    // Scaled down, the surface keeps the maze's own size and the view shows it smaller.
+    const GameState& state = game.State();
+    if (clientView.Scale() < 1)
+        client.SetSize(state.iMazeCols * W, state.iMazeRows * H);
+    else
+        client.SetSize(width(), height());
     Form_Resize();
     Form_Paint();
 }

@@ -17,6 +17,7 @@
 #include "graphics/PictureSet.h"
 #include "graphics/Renderer.h"
 #include "graphics/Surface.h"
+#include "graphics/WindowOrder.h"
 #include "rules/Game.h"
 
 class QCheckBox;
@@ -67,6 +68,8 @@ private:
     void Form_Resize();
     // Asks for the maze's size and the centre where the window is not there; true if it asked.
     bool FitAndCentre();
+    // The size the maze takes on screen, and the client view's scale set for it.
+    QSize ShownMaze();
     bool MoveToCentre();
     // The window manager's frame around the client area; none until it is known.
     QMargins Frame() const;
@@ -78,11 +81,13 @@ private:
 
     const GameOptions options;
     PictureSet pictures;
+    // What the renderer draws from and on: the pictures and the client area in window order.
+    PictureSet shownPictures;
     Surface client;
-    Renderer renderer{pictures, client};
+    Renderer renderer{shownPictures, client, kWindowBlack};
     HeldKeys heldKeys;
     ClientView clientView{client, this};
-    GameWindowHost host{*this, pictures, renderer, clientView, heldKeys, options.frameLogFile};
+    GameWindowHost host{*this, pictures, shownPictures, renderer, clientView, heldKeys, options.frameLogFile};
     PlayModes modes{options, host};
     Game game{modes.GameHost()};
 

@@ -18,9 +18,15 @@ QImage IconImage(int size)
 
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (int size : kIconSizes)
-        icon.addPixmap(QPixmap::fromImage(IconImage(size)));
+    // Made once for the whole run: the toolkit caches the pixmaps it hands the window system
+    // under the icon's own key, so a new icon for every window would leave a set behind for
+    // every game window ever opened.
+    static const QIcon icon = [] {
+        QIcon made;
+        for (int size : kIconSizes)
+            made.addPixmap(QPixmap::fromImage(IconImage(size)));
+        return made;
+    }();
     return icon;
 }
 

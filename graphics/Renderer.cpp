@@ -19,8 +19,8 @@ int32_t FloorDiv(int32_t value, int32_t divisor)
 
 }  // namespace
 
-Renderer::Renderer(const PictureSet& picturesToDraw, Surface& clientArea)
-    : pictures(picturesToDraw), client(clientArea)
+Renderer::Renderer(const PictureSet& picturesToDraw, Surface& clientArea, COLORREF backgroundColor)
+    : pictures(picturesToDraw), client(clientArea), background(backgroundColor)
 {}
 
 void Renderer::DrawCell(const GameState& state, int16_t col, int16_t row)
@@ -41,7 +41,7 @@ void Renderer::DrawCell(const GameState& state, int16_t col, int16_t row)
 
 void Renderer::DrawMaze(const GameState& state)
 {
-    client.Fill(kBlack);
+    client.Fill(background);
     for (int16_t row = 1; row <= state.iMazeRows; ++row) {
         for (int16_t col = 1; col <= state.iMazeCols; ++col) {
             DrawCell(state, col, row);

@@ -19,10 +19,11 @@ struct PixelArea {
 
 class Renderer {
 public:
-    Renderer(const PictureSet& pictures, Surface& client);
+    // The client is cleared to background: black in the pictures' own pixel order.
+    Renderer(const PictureSet& pictures, Surface& client, COLORREF background = kBlack);
 
     void DrawCell(const GameState& state, int16_t col, int16_t row);
-    // Clears the whole client surface to black, then draws every cell.
+    // Clears the whole client surface to the background, then draws every cell.
     void DrawMaze(const GameState& state);
     // Redraws the two cells that may hold the actor's image; returns the area they cover.
     PixelArea EraseActor(const GameState& state, const Actor& actor);
@@ -33,6 +34,7 @@ public:
 private:
     const PictureSet& pictures;
     Surface& client;
+    COLORREF background;
 };
 
 }  // namespace chomper

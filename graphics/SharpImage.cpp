@@ -26,6 +26,14 @@ COLORREF Blend(COLORREF a, COLORREF b, uint32_t w)
     return rb | g;
 }
 
+// The shown pixel of a surface's pixel, by the surface's pixel order.
+struct ShownColor {
+    static QRgb Of(COLORREF color) { return RgbFromColor(color); }
+};
+struct ShownWindowPixel {
+    static QRgb Of(COLORREF pixel) { return 0xFF000000u | pixel; }
+};
+
 }  // namespace
 
 int32_t SharpImage::DeviceLength(int32_t logical, double ratio)
@@ -69,18 +77,33 @@ void SharpImage::Update(const Surface& surface, double ratio, const QRegion& dra
         bWholeRatio = IsWhole(ratio);
         columns = Taps(width, ratio);
         rows = Taps(height, ratio);
-        image = QImage(static_cast<int>(columns.size()), static_cast<int>(rows.size()), QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        Convert(surface, 0, 0, image.width(), image.height());
+        bShared = order == PixelOrder::Window && bWholeRatio && std::round(ratio) == 1;
+        if (bShared) {
+            image = QImage();
+        } else {
+            image =
+                QImage(static_cast<int>(columns.size()), static_cast<int>(rows.size()), QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            Convert(surface, 0, 0, image.width(), image.height());
+            return;
+        }
+    }
+    if (bShared) {
+        // Wrapped afresh when the surface's pixels have moved; the image never writes to them.
+        const auto* pixels = reinterpret_cast<const uchar*>(surface.Pixels());
+        if (image.constBits() != pixels)
+            image = QImage(
+                pixels, width, height, width * static_cast<int>(sizeof(COLORREF)), QImage::Format_RGB32);
         return;
     }
-    // One logical pixel more on every side: a blended device pixel at the edge shows its neighbour
-    // too. Overlaps are converted once.
-    const auto lower = [ratio](int32_t logical) {
-        return static_cast<int>(std::floor((logical - 1) * ratio));
+    // At a fractional ratio one logical pixel more on every side: a blended device pixel at the
+    // edge shows its neighbour too. Overlaps are converted once.
+    const int32_t margin = bWholeRatio ? 0 : 1;
+    const auto lower = [ratio, margin](int32_t logical) {
+        return static_cast<int>(std::floor((logical - margin) * ratio));
     };
-    const auto upper = [ratio](int32_t logical) {
-        return static_cast<int>(std::ceil((logical + 1) * ratio));
+    const auto upper = [ratio, margin](int32_t logical) {
+        return static_cast<int>(std::ceil((logical + margin) * ratio));
     };
     QRegion device;
     for (const QRect& area : drawn)
@@ -94,6 +117,15 @@ void SharpImage::Convert(const Surface& surface, int32_t x0, int32_t y0, int32_t
 {
     if (x0 >= x1 || y0 >= y1)
         return;
+    if (order == PixelOrder::Window)
+        ConvertAs<ShownWindowPixel>(surface, x0, y0, x1, y1);
+    else
+        ConvertAs<ShownColor>(surface, x0, y0, x1, y1);
+}
+
+template <typename Shown>
+void SharpImage::ConvertAs(const Surface& surface, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+{
     const COLORREF* pixels = surface.Pixels();
     const auto line = [&](int32_t row) { return pixels + static_cast<std::ptrdiff_t>(row) * logicalWidth; };
     uchar* bits = image.bits();
@@ -101,12 +133,22 @@ void SharpImage::Convert(const Surface& surface, int32_t x0, int32_t y0, int32_t
     const auto out = [&](int32_t y) { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + x0; };
     const Tap* const tap = columns.data() + x0;
     const auto count = static_cast<std::size_t>(x1 - x0);
+    if (bWholeRatio && WholeMultipleAbove(imageRatio) == 1) {
+        // One device pixel a logical one: a straight line of pixels, which vectorises.
+        for (int32_t y = y0; y < y1; ++y) {
+            const COLORREF* from = line(y) + x0;
+            QRgb* to = out(y);
+            for (std::size_t x = 0; x < count; ++x)
+                to[x] = Shown::Of(from[x]);
+        }
+        return;
+    }
     if (bWholeRatio) {
         for (int32_t y = y0; y < y1; ++y) {
             const COLORREF* from = line(rows[static_cast<std::size_t>(y)].first);
             QRgb* to = out(y);
             for (std::size_t x = 0; x < count; ++x)
-                to[x] = RgbFromColor(from[tap[x].first]);
+                to[x] = Shown::Of(from[tap[x].first]);
         }
         return;
     }
@@ -126,7 +168,7 @@ void SharpImage::Convert(const Surface& surface, int32_t x0, int32_t y0, int32_t
         const COLORREF* lower = across.data() + count * static_cast<std::size_t>(row.second - firstRow);
         QRgb* to = out(y);
         for (std::size_t x = 0; x < count; ++x)
-            to[x] = RgbFromColor(Blend(upper[x], lower[x], row.weight));
+            to[x] = Shown::Of(Blend(upper[x], lower[x], row.weight));
     }
 }
 

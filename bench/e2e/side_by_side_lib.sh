@@ -15,10 +15,9 @@ on() {
     XDG_RUNTIME_DIR="$e2e_tmp/$side/run" "$@"
 }
 
-# start_side SIDE BINARY: a display of its own, then the program on it with its frame log.
-start_side() {
-  local side="$1" binary="$2" number
-  [ -x "$binary" ] || fail "no program at $binary (build first)"
+# open_side SIDE: a display of its own (Xvfb and openbox) and a home of its own for that side.
+open_side() {
+  local side="$1" number
   mkdir -p "$e2e_tmp/$side/home/.config" "$e2e_tmp/$side/run"
   chmod 700 "$e2e_tmp/$side/run"
   mkfifo "$e2e_tmp/$side/displayfd"
@@ -28,16 +27,25 @@ start_side() {
   read -r -t 10 number <"$e2e_tmp/$side/displayfd" || fail "Xvfb did not start: $(cat "$e2e_tmp/$side/xvfb.log")"
   sides+=("$side")
   side_display[$side]=":$number"
-  side_program[$side]="$binary"
   on "$side" openbox --sm-disable >"$e2e_tmp/$side/openbox.log" 2>&1 &
   e2e_pids+=($!)
   on "$side" wait_for 10 wmctrl -m || fail "openbox did not start"
+}
+
+# start_side SIDE BINARY [ARGUMENT...]: a display of its own, then the program on it with its
+# frame log and the arguments given.
+start_side() {
+  local side="$1" binary="$2"
+  shift 2
+  [ -x "$binary" ] || fail "no program at $binary (build first)"
+  open_side "$side"
+  side_program[$side]="$binary"
   side_frames[$side]="$e2e_tmp/$side/frames.log"
   # A simple command, so that $! is the program itself. Builds from before the option read the
   # frame log's name from the environment.
   DISPLAY="${side_display[$side]}" HOME="$e2e_tmp/$side/home" XDG_CONFIG_HOME="$e2e_tmp/$side/home/.config" \
     XDG_RUNTIME_DIR="$e2e_tmp/$side/run" SDL_AUDIODRIVER=dummy CHOMPER_FRAME_LOG="${side_frames[$side]}" \
-    "$binary" --frame-log "${side_frames[$side]}" >"$e2e_tmp/$side/program.log" 2>&1 &
+    "$binary" --frame-log "${side_frames[$side]}" "$@" >"$e2e_tmp/$side/program.log" 2>&1 &
   side_pid[$side]=$!
   e2e_pids+=($!)
 }

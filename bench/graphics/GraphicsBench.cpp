@@ -12,6 +12,8 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <cstdint>
+#include <vector>
 
 namespace chomper {
 namespace {
@@ -88,6 +90,25 @@ void BM_DrawOneFrame(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_DrawOneFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame as the game draws it live: a frame apart, everything else the machine runs has
+// had the caches, so the frame finds neither its pixels nor their page-table entries there.
+void BM_DrawOneFrameAfterTheCachesAreGone(benchmark::State& bench)
+{
+    SmallMazeScene scene;
+    std::vector<uint64_t> elsewhere(size_t{64} << 20 >> 3);
+    uint64_t sum = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        for (size_t i = 0; i < elsewhere.size(); i += 8)
+            sum += ++elsewhere[i];
+        bench.ResumeTiming();
+        scene.DrawFrame();
+        benchmark::DoNotOptimize(scene.client.Pixels());
+    }
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_DrawOneFrameAfterTheCachesAreGone)->Unit(benchmark::kMicrosecond);
 
 void BM_TileCopy(benchmark::State& bench)
 {

@@ -13,6 +13,7 @@
 #include "record/RecordingHost.h"
 #include "rules/FrameTiming.h"
 #include "rules/Game.h"
+#include "tests/record/HostileRecordings.h"
 #include "tools/replay/HeadlessHost.h"
 #include "tools/replay/RecordingReplay.h"
 #include "tools/replay/Replay.h"
@@ -112,7 +113,34 @@ void ReadTenMinutes(benchmark::State& bench)
     }
 }
 
+// Hostile files of about a megabyte: chunks that declare 64 MiB of one item, and the costliest
+// kind the bounds let through longest, chunks as full as chunks may be, to the bound on the file.
+void RefuseHostile(benchmark::State& bench, const std::string& bytes)
+{
+    for (auto _ : bench) {
+        if (record::ReadRecording(bytes).problem != record::ReadProblem::Damaged) {
+            bench.SkipWithError("a hostile file was not refused");
+            return;
+        }
+    }
+    bench.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+
+void RefuseInflatingChunks(benchmark::State& bench)
+{
+    static const std::string bytes = record::FileOfChunks({std::string(std::size_t{1} << 26, '\3')}, 16);
+    RefuseHostile(bench, bytes);
+}
+
+void RefuseFullChunks(benchmark::State& bench)
+{
+    static const std::string bytes = record::FileOfChunks({record::FullChunk()}, 240);
+    RefuseHostile(bench, bytes);
+}
+
 BENCHMARK(PlayBackTenMinutes)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefuseInflatingChunks)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefuseFullChunks)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlayFromSeedTenMinutes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadTenMinutes)->Unit(benchmark::kMillisecond);
 

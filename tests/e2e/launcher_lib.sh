@@ -122,3 +122,17 @@ start_game() {
   press "$form" Return
   wait_for 10 playing "$form" || fail "no game after Start: '$(title_of "$form")'"
 }
+
+# finish_recorded_demo RECORDS: form holds a demo game of a program started with --record RECORDS
+# --demo; Escape ends it, the launcher is closed and the program ends. Sets recording to the one
+# file made.
+finish_recorded_demo() {
+  press "$form" Escape
+  wait_for 5 gone "$form" || fail "Escape did not end the demo"
+  close_window "$launcher"
+  wait_exit 10
+  shopt -s nullglob
+  local files=("$1"/game-*.chrec)
+  [ "${#files[@]}" -eq 1 ] || fail "recordings of the demo: $(ls "$1")"
+  recording="${files[0]}"
+}

@@ -33,14 +33,7 @@ start_display 1024 768
 start_program "$program" --record "$records" --demo
 start_game
 wait_for 20 score_above "$form" 0 || fail "the demo did not score: '$(title_of "$form")'"
-press "$form" Escape
-wait_for 5 gone "$form" || fail "Escape did not end the demo"
-close_window "$launcher"
-wait_exit 10
-shopt -s nullglob
-files=("$records"/game-*.chrec)
-[ "${#files[@]}" -eq 1 ] || fail "recordings of the demo: $(ls "$records")"
-recording="${files[0]}"
+finish_recorded_demo "$records"
 
 # refused LINE ARGUMENT...: exit 2 with that one line alone, and nothing made.
 made="$e2e_tmp/made"

@@ -1,8 +1,11 @@
 #include <QImage>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPixmap>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <utility>
+#include <vector>
 
 #include "gamewindow/ClientView.h"
 #include "gamewindow/ClockSeededRandom.h"
@@ -10,6 +13,8 @@
 #include "gamewindow/StatusCaption.h"
 #include "gamewindow/VirtualKeys.h"
 #include "graphics/SharpImage.h"
+#include "graphics/SurfaceImage.h"
+#include "graphics/WindowOrder.h"
 #include "tests/common/QStringPrinter.h"
 
 namespace chomper {
@@ -118,13 +123,15 @@ TEST(ClockSeededRandom, DrawsStayInsideZeroToOne)
 // Run again on a screen of two device pixels to the pixel.
 // At the screen's scale the view shows the sharp image of the surface unscaled, black beside it,
 // and what is presented after drawing replaces what was there, with nothing left stale.
+// The surface is in window order; what it shows is the sharp image of the same colours.
 TEST(ClientView, ShowsTheSharpImageOfTheSurfaceAndEachPresentedChange)
 {
-    Surface client(5, 3, kBlack);
-    const COLORREF colours[] = {kRed, kYellow, kCyan, kMagenta, kGreen, kBlue, kWhite};
+    Surface colours(5, 3, kBlack);
+    const COLORREF palette[] = {kRed, kYellow, kCyan, kMagenta, kGreen, kBlue, kWhite};
     for (int32_t y = 0; y < 3; ++y)
         for (int32_t x = 0; x < 5; ++x)
-            client.SetPixel(x, y, colours[(x + 2 * y) % 7]);
+            colours.SetPixel(x, y, palette[(x + 2 * y) % 7]);
+    Surface client = InWindowOrder(colours);
     ClientView view(client, nullptr);
     view.resize(7, 4);  // wider and higher than the surface: the rest is black
     const auto expectShown = [&](const char* moment) {
@@ -132,7 +139,7 @@ TEST(ClientView, ShowsTheSharpImageOfTheSurfaceAndEachPresentedChange)
         const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const double ratio = shown.devicePixelRatio();
         SharpImage sharp;
-        sharp.Update(client, ratio, QRect());
+        sharp.Update(colours, ratio, QRect());
         ASSERT_EQ(shown.size(),
                   QSize(SharpImage::DeviceLength(7, ratio), SharpImage::DeviceLength(4, ratio)));
         for (int y = 0; y < shown.height(); ++y) {
@@ -144,10 +151,47 @@ TEST(ClientView, ShowsTheSharpImageOfTheSurfaceAndEachPresentedChange)
         }
     };
     expectShown("first paint");
-    client.SetPixel(2, 1, kWhite);
-    client.SetPixel(3, 1, kBlack);
+    for (const auto& [x, colour] : {std::pair{2, kWhite}, std::pair{3, kBlack}}) {
+        colours.SetPixel(x, 1, colour);
+        client.SetPixel(x, 1, RgbFromColor(colour));
+    }
     view.Present(QRect(2, 1, 2, 1));
+    view.RequestRepaint();
     expectShown("after a change");
+}
+
+// A frame presents several areas; the view asks for one repaint, of all of them, and only when
+// asked to.
+TEST(ClientView, RepaintsOnceForEveryAreaPresentedSinceTheLastRequest)
+{
+    Surface client(64, 64, kWindowBlack);
+    ClientView view(client, nullptr);
+    view.resize(64, 64);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+    struct PaintLog : QObject {
+        std::vector<QRegion> regions;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                regions.push_back(static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+    } paints;
+    view.installEventFilter(&paints);
+    const QRect areas[] = {{0, 0, 16, 8}, {40, 32, 8, 16}, {4, 4, 16, 16}};
+    for (const QRect& area : areas)
+        view.Present(area);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(paints.regions.empty()) << "painted before the request";
+    view.RequestRepaint();
+    view.RequestRepaint();  // nothing new: no second repaint
+    QCoreApplication::processEvents();
+    ASSERT_EQ(paints.regions.size(), 1u);
+    for (const QRect& area : areas)
+        EXPECT_EQ(paints.regions[0].intersected(area), QRegion(area));
+    EXPECT_FALSE(paints.regions[0].intersects(QRect(56, 0, 8, 8))) << "more than what was presented";
 }
 
 }  // namespace

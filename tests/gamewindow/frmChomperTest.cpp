@@ -149,7 +149,7 @@ TEST_P(HostInEachLanguage, ABoxTheRulesShowSpeaksTheLanguageAndOtherTextsStayAsG
     Renderer renderer(pictures, client);
     ClientView view(client, &form);
     HeldKeys keys;
-    GameWindowHost host(form, pictures, renderer, view, keys, QString());
+    GameWindowHost host(form, pictures, pictures, renderer, view, keys, QString());
     const auto shown = [&](const std::string& text, const std::string& title) {
         std::pair<QString, QString> seen;
         WhenModalShows([&](QWidget* modal) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "graphics/SurfaceImage.h"
+#include "graphics/WindowOrder.h"
 #include "tests/graphics/TextPicture.h"
 
 namespace chomper {
@@ -123,6 +124,31 @@ TEST(SharpImage, UpdatesOnlyTheAreaDrawnUntilSizeOrRatioChanges)
         EXPECT_EQ(
             Shown(sharp, static_cast<int>(3.5 * (ratio + 0.25)), static_cast<int>(3.5 * (ratio + 0.25))),
             RgbFromColor(kRed));
+    }
+}
+
+// A surface in window order shows the same device pixels as its colours do, fresh and after a
+// change; at scale 1 the image is the surface's own pixels, with nothing copied.
+TEST(SharpImage, SurfaceInWindowOrderLooksTheSameAndIsSharedAtScaleOne)
+{
+    Surface colours = Picture({"rgbcw", "kwymk", "eokeb"});
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        Surface window = InWindowOrder(colours);
+        SharpImage asColours;
+        SharpImage asWindow(PixelOrder::Window);
+        asWindow.Update(window, ratio, QRect());
+        window.SetPixel(1, 1, RgbFromColor(kMagenta));
+        asWindow.Update(window, ratio, QRect(1, 1, 1, 1));
+        Surface changed = colours;
+        changed.SetPixel(1, 1, kMagenta);
+        asColours.Update(changed, ratio, QRect());
+        ASSERT_EQ(asWindow.Image().size(), asColours.Image().size());
+        for (int y = 0; y < asColours.Image().height(); ++y)
+            for (int x = 0; x < asColours.Image().width(); ++x)
+                ASSERT_EQ(asWindow.Image().pixel(x, y), asColours.Image().pixel(x, y)) << x << ", " << y;
+        EXPECT_EQ(asWindow.Image().constBits() == reinterpret_cast<const uchar*>(window.Pixels()),
+                  ratio == 1.0);
     }
 }
 

@@ -26,6 +26,7 @@
 #include "record/RecordingWriter.h"
 #include "rules/GameResult.h"
 #include "rules/KeyCommand.h"
+#include "tests/record/HostileRecordings.h"
 #include "tests/rules/ScriptedHost.h"
 #include "tools/replay/RecordingReplay.h"
 
@@ -590,41 +591,6 @@ MeasuredRun RunMeasured(const fs::path& path, const fs::path& errFile)
     rusage usage{};
     wait4(child, &status, 0, &usage);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss, Slurp(errFile)};
-}
-
-// The magic, the version and a start section, then these chunks, every checksum right.
-std::string FileOfChunks(const std::vector<std::string>& raws, std::size_t times = 1)
-{
-    std::string file(kMagic);
-    file += static_cast<char>(kFormatVersion & 0xFF);
-    file += static_cast<char>(kFormatVersion >> 8);
-    std::string start;
-    PutVarint(start, 4);
-    PutVarint(start, 0);
-    PutSigned(start, 1766389200);
-    file += Section(kStartSection, start);
-    std::string chunks;
-    for (const std::string& raw : raws) {
-        chunks += ChunkSection(raw);
-    }
-    for (std::size_t i = 0; i < times; ++i) {
-        file += chunks;
-    }
-    return file;
-}
-
-// As many frames as a chunk holds, each padded with clock readings to the most a frame holds.
-std::string FullChunk()
-{
-    std::string raw;
-    uint32_t previousTick = 0;
-    for (uint32_t frame = 0; frame < kFramesPerChunk; ++frame) {
-        while (raw.size() + 8 < (frame + 1) * kMaxFrameBytes) {
-            EncodeItem(raw, {Entry::Tick, 0, 0}, previousTick);
-        }
-        EncodeItem(raw, {Entry::Frame, frame, 0}, previousTick);
-    }
-    return raw;
 }
 
 // The small recording with its end section's ms moved on by 1024.
