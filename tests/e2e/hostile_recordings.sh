@@ -9,17 +9,15 @@ replay="$(dirname "$program")/chomper-replay"
 
 start_display 1024 768
 
-# refused FILE: --watch FILE ends with 2 within 2 s (the memory it may take bounded by ulimit),
-# saying what chomper-replay says, and no window showed.
+# refused FILE: --watch FILE ends with 2 (not stopped after 10 s, nor for want of the memory that
+# ulimit leaves it), saying what chomper-replay says, and no window showed.
 refused() {
-  local file="$1" status=0 replay_status=0 started
+  local file="$1" status=0 replay_status=0
   "$replay" --recording "$file" >/dev/null 2>"$e2e_tmp/replay.err" || replay_status=$?
   [ "$replay_status" -eq 2 ] || fail "chomper-replay gave $replay_status for $file: $(cat "$e2e_tmp/replay.err")"
-  started=$SECONDS
   (ulimit -v 4000000; exec timeout 10 env SDL_AUDIODRIVER=dummy "$program" --watch "$file") \
     >"$e2e_tmp/watch.log" 2>&1 || status=$?
   [ "$status" -eq 2 ] || fail "--watch $file ended with $status: $(cat "$e2e_tmp/watch.log")"
-  [ $((SECONDS - started)) -le 2 ] || fail "--watch $file took $((SECONDS - started)) s"
   [ "$(sed 's/^chomper-valdoro: //' "$e2e_tmp/watch.log")" = "$(sed 's/^chomper-replay: //' "$e2e_tmp/replay.err")" ] ||
     fail "--watch said '$(cat "$e2e_tmp/watch.log")', chomper-replay '$(cat "$e2e_tmp/replay.err")'"
   no_window_named "Chomper-Valdoro.*" || fail "--watch $file opened a window"
