@@ -5,7 +5,9 @@
 # on a display of its own. Time is summed over every thread from /proc/PID/task/*/schedstat;
 # switches are every thread's context switches. Prints both, their ratio and the goals.
 # Usage: bench/e2e/playing.sh [PROGRAM] (PROGRAM: build/bin/chomper-valdoro)
-# SECONDS_PER_GAME (default 20) sets how long each game is measured.
+# SECONDS_PER_GAME (default 20) sets how long each game is measured. STEER=keys plays without the
+# autopilot, the hero steered by arrow keys held now and then, so that what is left is the game
+# and its window alone.
 source "$(dirname "$0")/side_by_side_lib.sh"
 source "$(dirname "$0")/../../tests/e2e/sound_lib.sh"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -13,6 +15,8 @@ program="${1:-$root/build/bin/chomper-valdoro}"
 seconds="${SECONDS_PER_GAME:-20}"
 [ -x "$program" ] || fail "no program at $program (build first)"
 
+demo=--demo
+[ "${STEER:-}" != keys ] || demo=""
 bare="$e2e_tmp/bare-presenter"
 cc -O2 -o "$bare" "$(dirname "$0")/BarePresenter.c" -lX11 || fail "the bare presenter does not build"
 start_sound_server
@@ -23,7 +27,7 @@ side_pid[bare]=$!
 e2e_pids+=($!)
 open_side game
 DISPLAY="${side_display[game]}" HOME="$e2e_tmp/game/home" XDG_CONFIG_HOME="$e2e_tmp/game/home/.config" \
-  XDG_RUNTIME_DIR="$e2e_tmp/game/run" env -u SDL_AUDIODRIVER "$program" --demo >"$e2e_tmp/game/program.log" 2>&1 &
+  XDG_RUNTIME_DIR="$e2e_tmp/game/run" env -u SDL_AUDIODRIVER "$program" $demo >"$e2e_tmp/game/program.log" 2>&1 &
 side_pid[game]=$!
 e2e_pids+=($!)
 
@@ -56,7 +60,17 @@ measure() {
     mark "$side"
     switches+=("$(all_switches "${side_pid[$side]}")")
   done
-  sleep "$seconds"
+  if [ -z "$demo" ]; then
+    local end=$((SECONDS + seconds)) keys=(Left Up Right Down)
+    while [ "$SECONDS" -lt "$end" ]; do
+      on game xdotool keydown "${keys[RANDOM % 4]}"
+      sleep 0.15
+      on game xdotool keyup Left Up Right Down
+      sleep 0.6
+    done
+  else
+    sleep "$seconds"
+  fi
   local i=0
   for side in bare game; do
     read -r percent wakeups us _ <<<"$(use "$side")"
@@ -71,8 +85,7 @@ play 0
 program_pid="${side_pid[game]}"
 wait_for 5 program_on_sound_server || fail "the program is not on the sound server"
 measure "sound on"
-on game press "$game" Escape
-on game wait_for 5 gone "$game" || fail "Escape did not end the demo"
+on game end_game "$game"  # with the boxes a steered game may end with
 play 1
 measure "sound off"
 
