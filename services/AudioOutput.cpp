@@ -68,8 +68,6 @@ TickClock::time_point AudioOutput::HeardOutAt() const
     return left > 0 ? now + Duration(left + BufferBytes()) : now;
 }
 
-bool AudioOutput::Playing() const { return device != 0 && Left() > 0; }
-
 size_t AudioOutput::Left() const
 {
     const std::lock_guard lock(mutex);

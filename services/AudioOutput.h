@@ -40,10 +40,10 @@ public:
     // the sound's own length and one buffer from now, even when the device stalls.
     TickClock::time_point HeardOutAt() const;
 
-    // Whether the device has yet to take some of the sound.
-    bool Playing() const;
-
 private:
+    // The tests look at what is left of the sound; the program never needs to.
+    friend struct AudioOutputProbe;
+
     AudioOutput();
     ~AudioOutput();
 

@@ -1,6 +1,7 @@
 #include "services/Sound.h"
 
 #include "services/AudioOutput.h"
+#include "tests/services/AudioOutputProbe.h"
 #include "tests/services/WaveFixtures.h"
 
 #include <chrono>
@@ -46,12 +47,12 @@ TEST(Sound, WaitingLastsAboutTheSoundAndBackgroundReturnsAtOnce)
         EXPECT_EQ(waited.result, 1);
         EXPECT_GT(waited.seconds, 0.25);
         EXPECT_LT(waited.seconds, 1.0);
-        EXPECT_FALSE(AudioOutput::Instance().Playing());
+        EXPECT_FALSE(AudioOutputProbe::Playing());
 
         const Timed background = TimedPlay(c.path, false);
         EXPECT_EQ(background.result, 1);
         EXPECT_LT(background.seconds, 0.1);
-        EXPECT_TRUE(AudioOutput::Instance().Playing());
+        EXPECT_TRUE(AudioOutputProbe::Playing());
     }
 }
 
@@ -61,11 +62,11 @@ TEST(Sound, ANewSoundStopsTheOnePlaying)
     const std::string longSound = folder.Write("long.wav", ToneWave(3.0, 22050));
     const std::string shortSound = folder.Write("short.wav", ToneWave(0.3, 22050));
     ASSERT_EQ(PlaySoundFile(longSound, false), 1);
-    ASSERT_TRUE(AudioOutput::Instance().Playing());
+    ASSERT_TRUE(AudioOutputProbe::Playing());
     const Timed waited = TimedPlay(shortSound, true);
     EXPECT_EQ(waited.result, 1);
     EXPECT_LT(waited.seconds, 1.0);
-    EXPECT_FALSE(AudioOutput::Instance().Playing());
+    EXPECT_FALSE(AudioOutputProbe::Playing());
 }
 
 TEST(Sound, FilesThatCannotBePlayedGiveSilenceOrTheDefaultBeep)
@@ -90,14 +91,14 @@ TEST(Sound, FilesThatCannotBePlayedGiveSilenceOrTheDefaultBeep)
         const Timed waited = TimedPlay(c.path, true);
         EXPECT_EQ(waited.result, 0);
         EXPECT_LT(waited.seconds, 0.1);
-        EXPECT_FALSE(AudioOutput::Instance().Playing());
+        EXPECT_FALSE(AudioOutputProbe::Playing());
 
         const Timed background = TimedPlay(c.path, false);
         EXPECT_EQ(background.result, 1) << "the default beep";
         EXPECT_LT(background.seconds, 0.1);
-        EXPECT_TRUE(AudioOutput::Instance().Playing());
+        EXPECT_TRUE(AudioOutputProbe::Playing());
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        EXPECT_FALSE(AudioOutput::Instance().Playing()) << "the beep is short";
+        EXPECT_FALSE(AudioOutputProbe::Playing()) << "the beep is short";
     }
 }
 
@@ -160,7 +161,7 @@ TEST(Sound, OnlyFilesOfASaneFormatArePlayed)
         EXPECT_EQ(waited.result, c.played ? 1 : 0);
         EXPECT_LT(waited.seconds, c.seconds + 0.2);
         EXPECT_GT(waited.seconds, c.seconds - 0.05);
-        EXPECT_FALSE(AudioOutput::Instance().Playing());
+        EXPECT_FALSE(AudioOutputProbe::Playing());
         const Timed background = TimedPlay(path, false);
         EXPECT_EQ(background.result, 1) << "the file or the default beep";
         EXPECT_LT(background.seconds, 0.1);
@@ -176,7 +177,7 @@ TEST(Sound, AMissingFileIsSilentAndLeavesThePlayingSoundAlone)
         const Timed missing = TimedPlay(folder.Path("Data9.dat"), bWait);
         EXPECT_EQ(missing.result, 0);
         EXPECT_LT(missing.seconds, 0.1);
-        EXPECT_TRUE(AudioOutput::Instance().Playing());
+        EXPECT_TRUE(AudioOutputProbe::Playing());
     }
     EXPECT_EQ(PlaySoundFile(folder.Path(""), true), 0) << "a folder is not a sound file";
     EXPECT_EQ(PlaySoundFile("", false), 0);

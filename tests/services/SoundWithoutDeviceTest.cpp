@@ -2,6 +2,7 @@
 #include "services/Sound.h"
 
 #include "services/AudioOutput.h"
+#include "tests/services/AudioOutputProbe.h"
 #include "tests/services/WaveFixtures.h"
 
 #include <chrono>
@@ -22,7 +23,7 @@ TEST(SoundWithoutDevice, IsSilentAndReturnsAtOnce)
             const auto start = std::chrono::steady_clock::now();
             EXPECT_EQ(PlaySoundFile(path, bWait), 0);
             EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.2);
-            EXPECT_FALSE(AudioOutput::Instance().Playing());
+            EXPECT_FALSE(AudioOutputProbe::Playing());
         }
     }
 }

@@ -1,0 +1,17 @@
+#pragma once
+// What the sound tests see of the audio device that the program itself never asks.
+
+#include "services/AudioOutput.h"
+
+namespace chomper {
+
+struct AudioOutputProbe {
+    // Whether the device has yet to take some of the sound.
+    static bool Playing()
+    {
+        const AudioOutput& output = AudioOutput::Instance();
+        return output.IsOpen() && output.Left() > 0;
+    }
+};
+
+}  // namespace chomper
