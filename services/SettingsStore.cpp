@@ -228,9 +228,10 @@ bool GivesBack(const QByteArray& lines, const SettingsValues& values)
 // The values of the lines that read, decoded by QSettings from a copy of them in the temporary
 // folder: QSettings keeps what it read of a path and trusts it while the file's size and time
 // stay the same, which two quick writes by two processes can fool. The file reads whole when
-// every line reads and a write gives all of them back. False with problem set when no copy can
-// be made.
-bool ParseValues(const QByteArray& bytes, SettingsValues& values, bool& bReadWhole, QString& problem)
+// every line reads and, before a save, when a write gives all of them back. False with problem
+// set when no copy can be made.
+bool ParseValues(const QByteArray& bytes, SettingsValues& values, bool bForSave, bool& bReadWhole,
+                 QString& problem)
 {
     QByteArray good;
     bReadWhole = bytes.size() <= kMaxFileBytes;
@@ -253,7 +254,7 @@ bool ParseValues(const QByteArray& bytes, SettingsValues& values, bool& bReadWho
     if (settings.status() != QSettings::NoError)
         bReadWhole = false;
     TakeValues(settings, values);
-    if (bReadWhole)
+    if (bForSave && bReadWhole)
         bReadWhole = GivesBack(good, values);
     return true;
 }
@@ -409,7 +410,11 @@ QString SettingsFileOf(const QString& app)
     return ConfigFolderOf(app) + QLatin1Char('/') + app + QStringLiteral(".ini");
 }
 
-StoreOutcome ReadSettings(const QString& app, SettingsValues& values)
+namespace {
+
+// The values that read; bForSave also asks whether a write would give the file back as it is,
+// which only a save needs (it costs a written copy).
+StoreOutcome ReadStore(const QString& app, SettingsValues& values, bool bForSave)
 {
     StoreOutcome outcome;
     outcome.sFile = SettingsFileOf(app);
@@ -429,8 +434,15 @@ StoreOutcome ReadSettings(const QString& app, SettingsValues& values)
     }
     QByteArray bytes;
     if (ReadBytes(outcome.sFile, bytes, outcome.sProblem))
-        ParseValues(bytes, values, outcome.bReadWhole, outcome.sProblem);
+        ParseValues(bytes, values, bForSave, outcome.bReadWhole, outcome.sProblem);
     return outcome;
+}
+
+}  // namespace
+
+StoreOutcome ReadSettings(const QString& app, SettingsValues& values)
+{
+    return ReadStore(app, values, false);
 }
 
 StoreOutcome UpdateSettings(const QString& app, const std::function<bool(SettingsValues&)>& change)
@@ -456,7 +468,7 @@ StoreOutcome UpdateSettings(const QString& app, const std::function<bool(Setting
     RemoveLeftovers(target);
 
     SettingsValues values;
-    StoreOutcome read = ReadSettings(app, values);
+    StoreOutcome read = ReadStore(app, values, true);
     if (!read.Ok())
         return read;
     const bool bExists = QFileInfo::exists(target);

@@ -28,7 +28,7 @@ struct StoreOutcome {
     QString sFile;           // the settings file
     QString sProblem;        // why it could not be read or written, as a sentence's end; empty when it could
     QString sSetAside;       // where a file that did not read whole was moved; empty when none was
-    bool bReadWhole = true;  // the file read whole (a missing file does)
+    bool bReadWhole = true;  // every line read (a missing file does); for a save, a write gives them back too
     bool Ok() const { return sProblem.isEmpty(); }
 };
 
