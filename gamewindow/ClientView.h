@@ -56,8 +56,8 @@ private:
     const Surface& client;
     double scale = 1;
     SharpImage shown{PixelOrder::Window};
-    QRegion drawn;             // presented since the last paint, not yet in the image
-    bool bRepaintDue = false;  // presented since the last request
+    QRegion drawn;                            // presented since the last paint, not yet in the image
+    bool bRepaintDue = false;                 // presented since the last request
     std::unique_ptr<X11WindowPixels> direct;  // the view's own window, on X11 once alone
 };
 

@@ -1,8 +1,8 @@
 #include "gamewindow/X11WindowPixels.h"
 
 #include <QGuiApplication>
-#include <QWidget>
 #include <QSysInfo>
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -16,15 +16,15 @@ constexpr uint8_t kDepth = 24;
 // A put-image request's fixed part, in bytes.
 constexpr uint32_t kRequestHeader = 24;
 
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
 // Whether the server lays out pixels of the window's depth and visual as RGB32 words in this
 // machine's byte order.
 bool LaidOutAsRgb32(const xcb_setup_t* setup, uint8_t depth, xcb_visualid_t visual)
 {
     const bool bLittle = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
-    if (depth != kDepth || setup->image_byte_order != (bLittle ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST))
+    if (depth != kDepth
+        || setup->image_byte_order != (bLittle ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST))
         return false;
     bool bFormat = false;
     for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem; xcb_format_next(&formats))
@@ -32,10 +32,12 @@ bool LaidOutAsRgb32(const xcb_setup_t* setup, uint8_t depth, xcb_visualid_t visu
     if (!bFormat)
         return false;
     for (auto screens = xcb_setup_roots_iterator(setup); screens.rem; xcb_screen_next(&screens)) {
-        for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem; xcb_depth_next(&depths)) {
+        for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem;
+             xcb_depth_next(&depths)) {
             if (depths.data->depth != depth)
                 continue;
-            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals)) {
+            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem;
+                 xcb_visualtype_next(&visuals)) {
                 const xcb_visualtype_t& v = *visuals.data;
                 if (v.visual_id == visual)
                     return v._class == XCB_VISUAL_CLASS_TRUE_COLOR && v.red_mask == 0xFF0000u
@@ -62,7 +64,8 @@ std::unique_ptr<X11WindowPixels> X11WindowPixels::For(const QWidget& nativeWidge
     const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr),
         &std::free);
-    if (!geometry || !attributes || !LaidOutAsRgb32(xcb_get_setup(connection), geometry->depth, attributes->visual))
+    if (!geometry || !attributes
+        || !LaidOutAsRgb32(xcb_get_setup(connection), geometry->depth, attributes->visual))
         return nullptr;
     const xcb_gcontext_t gc = xcb_generate_id(connection);
     // Black for Clear; no exposure events for what a request could not draw.
@@ -73,8 +76,7 @@ std::unique_ptr<X11WindowPixels> X11WindowPixels::For(const QWidget& nativeWidge
 
 X11WindowPixels::X11WindowPixels(xcb_connection_t* xcb, uint32_t windowId, uint32_t gcId, uint8_t windowDepth)
     : connection(xcb), window(windowId), gc(gcId), depth(windowDepth)
-{
-}
+{}
 
 X11WindowPixels::~X11WindowPixels()
 {
