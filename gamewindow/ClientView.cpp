@@ -10,6 +10,13 @@
 
 namespace chomper {
 
+namespace {
+
+// Areas kept apart between two paints: a frame presents a dozen.
+constexpr std::size_t kMostAreas = 64;
+
+}  // namespace
+
 ClientView::ClientView(const Surface& clientSurface, QWidget* parent) : QWidget(parent), client(clientSurface)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -35,8 +42,20 @@ void ClientView::ShowAlone()
 
 void ClientView::Present(const QRect& area)
 {
-    drawn += area;
     bRepaintDue = true;
+    // A frame's actors are drawn inside the cells just erased for them.
+    for (const QRect& earlier : drawn)
+        if (earlier.contains(area))
+            return;
+    // A view not painted for a long while (hidden) keeps one area around all of them.
+    if (drawn.size() >= kMostAreas) {
+        QRect all = area;
+        for (const QRect& earlier : drawn)
+            all |= earlier;
+        drawn.assign(1, all);
+        return;
+    }
+    drawn.push_back(area);
 }
 
 void ClientView::RequestRepaint()
@@ -45,10 +64,6 @@ void ClientView::RequestRepaint()
         return;
     if (direct) {
         SendDrawn();
-        return;
-    }
-    if (scale == 1) {
-        update(drawn);
         return;
     }
     QRegion area;
@@ -99,7 +114,7 @@ void ClientView::SendDrawn()
     const QRect picture = Picture();
     for (const QRect& r : drawn)
         direct->Send(shown.Image(), DeviceArea(ViewArea(r) & picture));
-    drawn = QRegion();
+    drawn.clear();
     direct->Flush();
 }
 
@@ -110,7 +125,7 @@ void ClientView::paintEvent(QPaintEvent* event)
     // A new size or scale converts the whole surface; otherwise only what was drawn. An exposed
     // area that nothing has drawn on since is shown again from the image as it is.
     shown.Update(client, devicePixelRatioF() * scale, drawn);
-    drawn = QRegion();
+    drawn.clear();
     const QImage& image = shown.Image();
     const QRect picture = Picture();
     const QRegion outside = QRegion(event->rect()).subtracted(picture);

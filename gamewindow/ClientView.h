@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "graphics/SharpImage.h"
 #include "graphics/Surface.h"
@@ -56,7 +57,7 @@ private:
     const Surface& client;
     double scale = 1;
     SharpImage shown{PixelOrder::Window};
-    QRegion drawn;                            // presented since the last paint, not yet in the image
+    std::vector<QRect> drawn;                 // presented since the last paint, not yet in the image
     bool bRepaintDue = false;                 // presented since the last request
     std::unique_ptr<X11WindowPixels> direct;  // the view's own window, on X11 once alone
 };
