@@ -91,9 +91,8 @@ QRect ClientView::ViewArea(const QRect& surfaceArea) const
                         upper(surfaceArea.top() + surfaceArea.height()) - 1));
 }
 
-QRect ClientView::DeviceArea(const QRect& area) const
+QRect ClientView::DeviceArea(const QRect& area, double ratio)
 {
-    const double ratio = devicePixelRatioF();
     return QRect(QPoint(static_cast<int>(std::floor(area.left() * ratio)),
                         static_cast<int>(std::floor(area.top() * ratio))),
                  QPoint(static_cast<int>(std::ceil((area.right() + 1) * ratio)) - 1,
@@ -110,10 +109,11 @@ QRect ClientView::Picture() const
 
 void ClientView::SendDrawn()
 {
-    shown.Update(client, devicePixelRatioF() * scale, drawn);
+    const double ratio = devicePixelRatioF();
+    shown.Update(client, ratio * scale, drawn);
     const QRect picture = Picture();
     for (const QRect& r : drawn)
-        direct->Send(shown.Image(), DeviceArea(ViewArea(r) & picture));
+        direct->Send(shown.Image(), DeviceArea(ViewArea(r) & picture, ratio));
     drawn.clear();
     direct->Flush();
 }
@@ -124,7 +124,8 @@ void ClientView::paintEvent(QPaintEvent* event)
 {
     // A new size or scale converts the whole surface; otherwise only what was drawn. An exposed
     // area that nothing has drawn on since is shown again from the image as it is.
-    shown.Update(client, devicePixelRatioF() * scale, drawn);
+    const double ratio = devicePixelRatioF();
+    shown.Update(client, ratio * scale, drawn);
     drawn.clear();
     const QImage& image = shown.Image();
     const QRect picture = Picture();
@@ -132,9 +133,9 @@ void ClientView::paintEvent(QPaintEvent* event)
 
     if (direct) {
         for (const QRect& r : outside)
-            direct->Clear(DeviceArea(r));
+            direct->Clear(DeviceArea(r, ratio));
         for (const QRect& asked : event->region())
-            direct->Send(image, DeviceArea(asked & picture));
+            direct->Send(image, DeviceArea(asked & picture, ratio));
         direct->Flush();
         return;
     }
@@ -143,12 +144,11 @@ void ClientView::paintEvent(QPaintEvent* event)
     // The image has one pixel per device pixel of the view: each area asked for is copied one to one from the
     // whole device pixels under it. Copying only those keeps a frame's few cells a small copy,
     // which the toolkit does in this thread instead of waking helper threads for the whole image.
-    const double ratio = devicePixelRatioF();
     for (const QRect& asked : event->region()) {
         const QRect area = asked & picture;
         if (area.isEmpty())
             continue;
-        const QRect device = DeviceArea(area) & image.rect();
+        const QRect device = DeviceArea(area, ratio) & image.rect();
         painter.drawImage(
             QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio),
             image,

@@ -47,8 +47,8 @@ private:
     // The view's logical pixels that show an area of the surface, and at a scale below 1 also
     // the neighbours its blended edges take in.
     QRect ViewArea(const QRect& surfaceArea) const;
-    // The device pixels under an area of logical pixels of the view.
-    QRect DeviceArea(const QRect& area) const;
+    // The device pixels under an area of logical pixels of the view, ratio device pixels to one.
+    static QRect DeviceArea(const QRect& area, double ratio);
     // The view's logical pixels that show the surface.
     QRect Picture() const;
     // What was drawn, straight to the view's window.
