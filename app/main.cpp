@@ -3,10 +3,12 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/AfterFirstPaint.h"
 #include "app/CloseBehindBox.h"
 #include "app/LastWindowQuit.h"
 #include "app/NoDisplayExit.h"
@@ -15,8 +17,8 @@
 #include "app/frmMain.h"
 #include "gamewindow/frmChomper.h"
 #include "graphics/ProgramIcon.h"
-#include "input/Gamepads.h"
 #include "record/Recording.h"
+#include "services/SdlModule.h"
 #include "services/SettingsStore.h"
 #include "services/Translations.h"
 
@@ -92,12 +94,12 @@ int main(int argc, char* argv[])
     auto* launcher = new chomper::frmMain(options->game);
     launcher->setAttribute(Qt::WA_DeleteOnClose);
     launcher->show();
-    // Opened once the launcher is up, so that the first picture of it waits for nothing.
-    std::optional<chomper::Gamepads> gamepads;
-    QTimer::singleShot(0, [&gamepads] {
-        gamepads.emplace(QStringLiteral("/dev/input"),
-                         chomper::ConfigFolderOf(QStringLiteral("Chomper-Valdoro"))
-                             + QStringLiteral("/gamecontrollerdb.txt"));
+    // The pads, and with them SDL, once the launcher has been painted.
+    std::unique_ptr<QObject> gamepads;
+    chomper::AfterFirstPaint(*launcher, [&gamepads] {
+        gamepads = chomper::OpenGamepads(QStringLiteral("/dev/input"),
+                                         chomper::ConfigFolderOf(QStringLiteral("Chomper-Valdoro"))
+                                             + QStringLiteral("/gamecontrollerdb.txt"));
     });
     return app.exec();
 }
