@@ -78,13 +78,13 @@ int main(int argc, char* argv[])
     noDisplayExit.reset();
     chomper::UseDesktopLanguage();
     chomper::CloseAllWindowsOnTerminationSignals();
-    QApplication::setWindowIcon(chomper::ProgramIcon());
     // The program ends when its last window is gone (LastWindowQuit.h); nothing ends it explicitly.
     QApplication::setQuitOnLastWindowClosed(false);
     chomper::LastWindowQuit lastWindowQuit;
     const chomper::CloseBehindBox closeBehindBox;
     if (!options->game.watchFile.isEmpty()) {
         // A game window of its own, no launcher; the program ends when the playback does.
+        QApplication::setWindowIcon(chomper::ProgramIcon());
         auto* watching = new chomper::frmChomper(options->game);
         int watchExit = 0;
         QTimer::singleShot(0, watching, [watching, &watchExit] { watchExit = watching->WatchRecording(); });
@@ -94,9 +94,11 @@ int main(int argc, char* argv[])
     auto* launcher = new chomper::frmMain(options->game);
     launcher->setAttribute(Qt::WA_DeleteOnClose);
     launcher->show();
-    // The pads, and with them SDL, once the launcher has been painted.
+    // Once the launcher has been painted: the icon, which the window manager takes whenever it
+    // comes, and the pads, and with them SDL.
     std::unique_ptr<QObject> gamepads;
     chomper::AfterFirstPaint(*launcher, [&gamepads] {
+        QApplication::setWindowIcon(chomper::ProgramIcon());
         gamepads = chomper::OpenGamepads(QStringLiteral("/dev/input"),
                                          chomper::ConfigFolderOf(QStringLiteral("Chomper-Valdoro"))
                                              + QStringLiteral("/gamecontrollerdb.txt"));

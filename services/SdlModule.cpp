@@ -19,7 +19,7 @@ std::filesystem::path ModuleBesideProgram(std::string& problem)
         problem = "the program's own file is unknown: " + error.message();
         return {};
     }
-    return program.parent_path() / kSdlModuleFileName;
+    return program.parent_path() / kSdlModulePath;
 }
 
 const SdlModuleEntries* Load()

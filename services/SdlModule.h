@@ -25,9 +25,9 @@ struct SdlModuleEntries {
 // Raised whenever SdlModuleEntries changes, so that a module left from another build is refused.
 inline constexpr int kSdlModuleVersion = 1;
 
-// The module's file, in the program's folder, and its one exported function:
+// The module's file, from the program's folder, and its one exported function:
 // extern "C" const SdlModuleEntries* chomper_sdl_module_entries().
-inline constexpr char kSdlModuleFileName[] = "chomper-valdoro-sdl.so";
+inline constexpr char kSdlModulePath[] = "modules/chomper-valdoro-sdl.so";
 inline constexpr char kSdlModuleEntriesFunction[] = "chomper_sdl_module_entries";
 
 // The module beside the running program's own file (never looked for anywhere else), loaded at
