@@ -6,9 +6,9 @@
 
 namespace chomper {
 
-// Wide: the caption as a window manager's title bar shows it. Tight: the same words in the same
-// order, with the wide gaps shrunk, for the narrower title bar the toolkit draws itself (Wayland
-// without the compositor's decorations), where the wide gaps would push the score out of sight.
+// Wide: the caption as an X11 window manager's title bar shows it. Tight: the same words in the
+// same order, with the wide gaps shrunk, for Wayland's title bars (the compositor's or the
+// program's own), where the wide gaps would push the score out of sight.
 enum class CaptionGaps { Wide, Tight };
 
 // "Chomper-Valdoro ", then lives, level of 5 and the score with thousands separators, each

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
-#include <QWindow>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -40,12 +39,7 @@ std::optional<QRect> ActualClientGeometry(const QWidget* window)
         logical(origin->dst_x), logical(origin->dst_y), logical(geometry->width), logical(geometry->height));
 }
 
-bool ToolkitDrawsTitleBar(const QWidget* window)
-{
-    const QWindow* handle = window != nullptr ? window->windowHandle() : nullptr;
-    return handle != nullptr && QGuiApplication::platformName() == QLatin1String("wayland")
-           && handle->frameMargins().top() > 0;
-}
+bool OnWaylandTitleBar() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
 GeometryReports::GeometryReports(const QWidget& window, std::function<void(QSize)> onReport)
     : reported(window), windowId(window.winId()), report(std::move(onReport))

@@ -16,9 +16,9 @@ namespace chomper {
 // (Wayland tells a client nothing of its place) or the window has no native window yet.
 std::optional<QRect> ActualClientGeometry(const QWidget* window);
 
-// The toolkit draws the window's title bar itself: on Wayland, where the compositor offers no
-// decorations of its own (the toolkit asks for them where it does). False until the window shows.
-bool ToolkitDrawsTitleBar(const QWidget* window);
+// The window's title bar is one of Wayland's: drawn by the compositor, or by the program where the
+// compositor draws none, in fonts and widths unknown to an X11 caption's layout.
+bool OnWaylandTitleBar();
 
 // Calls back with the size in logical pixels whenever the X server reports a size or place of the
 // window, also the reports the toolkit keeps to itself (it passes none on while the window

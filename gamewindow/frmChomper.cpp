@@ -364,7 +364,7 @@ bool frmChomper::MoveToCentre()
 void frmChomper::ShowStatus()
 {
     const GameState& state = game.State();
-    const CaptionGaps gaps = ToolkitDrawsTitleBar(this) ? CaptionGaps::Tight : CaptionGaps::Wide;
+    const CaptionGaps gaps = OnWaylandTitleBar() ? CaptionGaps::Tight : CaptionGaps::Wide;
     const QString caption = StatusCaption(state.iLives, state.iLevel, state.lScore, gaps);
     setWindowTitle(modes.Watching() ? WatchingCaption(caption, modes.ShownStand()) : caption);
 }

@@ -19,7 +19,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool openbox wmctrl x11-apps x11-utils imagemagick time
   x11-xserver-utils
-  weston
+  weston sway grim wtype
   pulseaudio pulseaudio-utils sox
   pipewire wireplumber pipewire-pulse dbus-daemon
   dpkg-dev fakeroot file lintian appstream desktop-file-utils man-db

@@ -69,7 +69,10 @@ while [ "$SECONDS" -lt "$deadline" ]; do
       steered+=("$side")
     else
       end_game "$side"
-      [ "$(frame_periods "$side")" -ge "$frames_wanted" ] || open_game "$side"
+      if [ "$(frame_periods "$side")" -lt "$frames_wanted" ]; then
+        open_game "$side"
+        steered+=("$side")
+      fi
     fi
   done
   [ "${#steered[@]}" -gt 0 ] || break
