@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <cstdlib>
+#include <iterator>
 
 #include "rules/Heading.h"
 #include "rules/Host.h"
@@ -100,20 +101,19 @@ std::size_t Autopilot::CellAt(int32_t x, int32_t y) const
 void Autopilot::MapDistances(const GameState& state, bool bPelletsLeft)
 {
     cols = state.Grid.Cols();
-    std::vector<std::size_t> scratch;
     const auto kindIs = [&](int32_t kind) {
         return [&state, kind](int32_t col, int32_t row) { return state.Grid(col, row).lKind == kind; };
     };
     // With only power pellets left, they are the pellets to clear the level.
-    StepsFrom(state, kindIs(bPelletsLeft ? Pellet : PowerPellet), pelletSteps, scratch);
-    StepsFrom(state, kindIs(PowerPellet), powerSteps, scratch);
+    StepsFrom(state, kindIs(bPelletsLeft ? Pellet : PowerPellet), pelletSteps, stepQueue);
+    StepsFrom(state, kindIs(PowerPellet), powerSteps, stepQueue);
     const int32_t heroCol = CellColumn(state.Hero);
     const int32_t heroRow = CellRow(state.Hero);
     StepsFrom(
         state,
         [&](int32_t col, int32_t row) { return col == heroCol && row == heroRow; },
         heroSteps,
-        scratch);
+        stepQueue);
 }
 
 void Autopilot::Walk(const GameState& state, Node& node, int32_t heading, int n, Outlook& outlook) const
@@ -315,10 +315,41 @@ int16_t Autopilot::ChooseArrow(const GameState& state)
     return ArrowFor(best == count ? hero.lHeading : candidates[best]);
 }
 
+bool Autopilot::NeedsPlan(const GameState& state) const
+{
+    if (!bSeen || AtCellBoundary(state.Hero)) {
+        return true;
+    }
+    // Moved one step, or stood: anything else is a new life or level.
+    const auto movedOn = [](const Actor& was, const Actor& is) {
+        const int32_t dx = is.lX - was.lX;
+        const int32_t dy = is.lY - was.lY;
+        return (dx == 0 || dy == 0) && std::abs(dx + dy) <= kActorStep;
+    };
+    if (!movedOn(seenHero, state.Hero)) {
+        return true;
+    }
+    for (std::size_t k = 0; k < seenGhosts.size(); ++k) {
+        const Actor& was = seenGhosts[k];
+        const Actor& is = state.Ghosts[k];
+        const bool bChose = AtCellBoundary(was) && state.Grid.Contains(CellColumn(was), CellRow(was))
+                            && state.Grid(CellColumn(was), CellRow(was)).bJunction;
+        if (bChose || was.bScared != is.bScared || was.lHeading != is.lHeading || !movedOn(was, is)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Autopilot::HoldsArrow(const GameState& state, int16_t vkCode)
 {
     if (vkCode == vk::Up) {
-        chosenArrow = ChooseArrow(state);
+        if (NeedsPlan(state)) {
+            chosenArrow = ChooseArrow(state);
+        }
+        bSeen = true;
+        seenHero = state.Hero;
+        std::copy(std::begin(state.Ghosts), std::end(state.Ghosts), seenGhosts.begin());
     }
     return vkCode == chosenArrow;
 }

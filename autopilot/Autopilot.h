@@ -1,6 +1,7 @@
 #pragma once
 // A player of its own: which one arrow to hold this frame (chomper-replay --autopilot, the demo).
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -16,7 +17,8 @@ public:
     // stay clear of every cell a ghost can reach in the next frames; takes a power pellet when
     // ghosts close in and hunts the scared ghosts while the power lasts.
     int16_t ChooseArrow(const GameState& state);
-    // Whether this arrow is held: a frame reads Up first, so the frame's choice is made then.
+    // Whether this arrow is held: a frame reads Up first, so the frame's choice is made then. A
+    // choice stands until the hero reaches a cell boundary or the board tells something new.
     bool HoldsArrow(const GameState& state, int16_t vkCode);
 
 private:
@@ -38,6 +40,9 @@ private:
         bool bPowered;  // a power pellet eaten on the way: no ghost can catch it any more
         float risk;
     };
+    // Whether the board differs from the one last planned for by more than the frames the plan
+    // foresaw: a turn to take, a ghost's choice at a junction seen, a ghost scared, eaten or back.
+    bool NeedsPlan(const GameState& state) const;
     void MapDistances(const GameState& state, bool bPelletsLeft);
     Outlook Explore(const GameState& state, int32_t heading, bool bPowerAllowed);
     // Moves a node n frames along a heading, adding the risk of being caught on the way.
@@ -51,12 +56,17 @@ private:
     std::vector<int> pelletSteps;
     std::vector<int> powerSteps;
     std::vector<int> heroSteps;
+    std::vector<std::size_t> stepQueue;
     // Per cell, frame and power: the queue's node there, for the search of one heading.
     std::vector<int> seen;
     std::vector<std::size_t> seenIndex;
     std::vector<Node> queue;
     int seenStamp = 0;
     int16_t chosenArrow = 0;
+    // The actors as the last frame saw them; no plan yet while bSeen is false.
+    bool bSeen = false;
+    Actor seenHero;
+    std::array<Actor, 4> seenGhosts{};
 };
 
 }  // namespace chomper::autopilot

@@ -80,32 +80,70 @@ void GhostForecast::Choices(const GameState& state, const Place& at, float chase
     }
 }
 
+void GhostForecast::Add(std::size_t at, float chance, bool bScared, bool bPrey)
+{
+    Touch& touch = touches[at];
+    if (touch.stamp != stamp) {
+        touch = Touch{stamp, 0.0f, false};
+    }
+    if (!bScared) {
+        touch.danger += chance;
+    } else if (bPrey) {
+        touch.bPrey = true;
+    }
+}
+
 void GhostForecast::Mark(int t, const Place& at, bool bScared, int32_t powerLeft)
 {
+    const bool bPrey = powerLeft > kPreyMargin;
+    if (bScared && !bPrey) {
+        return;
+    }
     const int32_t px = at.lX / kPointSize;
     const int32_t py = at.lY / kPointSize;
+    const int32_t left = std::max(0, px - kTouchPoints);
+    const int32_t right = std::min(lPointsAcross - 1, px + kTouchPoints);
+    const int32_t top = std::max(0, py - kTouchPoints);
+    const int32_t bottom = std::min(lPointsDown - 1, py + kTouchPoints);
     const std::size_t frame = FrameStart(t);
-    for (int32_t y = std::max(0, py - kTouchPoints); y <= std::min(lPointsDown - 1, py + kTouchPoints); ++y) {
-        for (int32_t x = std::max(0, px - kTouchPoints); x <= std::min(lPointsAcross - 1, px + kTouchPoints);
-             ++x) {
-            const std::size_t point = frame + static_cast<std::size_t>(y * lPointsAcross + x);
-            if (!bScared) {
-                danger[point] += at.chance;
-            } else if (powerLeft > kPreyMargin) {
-                prey[point] = 1;
+    const auto add = [&](int32_t x, int32_t y) {
+        Add(frame + static_cast<std::size_t>(y * lPointsAcross + x), at.chance, bScared, bPrey);
+    };
+    // The hero stands only on the lines through the cells' corners: a whole row of points on a
+    // horizontal line, a whole column on a vertical one, and nothing elsewhere.
+    for (int32_t y = top; y <= bottom; ++y) {
+        if (y % kCellPoints == 0) {
+            for (int32_t x = left; x <= right; ++x) {
+                add(x, y);
+            }
+        } else {
+            for (int32_t x = left + (kCellPoints - left % kCellPoints) % kCellPoints; x <= right;
+                 x += kCellPoints) {
+                add(x, y);
             }
         }
     }
 }
 
+const GhostForecast::Touch* GhostForecast::TouchAt(int t, int32_t x, int32_t y) const
+{
+    if (t < 1 || t > lFrames) {
+        return nullptr;
+    }
+    const Touch& touch = touches[FrameStart(t) + Point(x, y)];
+    return touch.stamp == stamp ? &touch : nullptr;
+}
+
 float GhostForecast::Danger(int t, int32_t x, int32_t y) const
 {
-    return t < 1 || t > lFrames ? 0.0f : danger[FrameStart(t) + Point(x, y)];
+    const Touch* touch = TouchAt(t, x, y);
+    return touch == nullptr ? 0.0f : touch->danger;
 }
 
 bool GhostForecast::Prey(int t, int32_t x, int32_t y) const
 {
-    return t >= 1 && t <= lFrames && prey[FrameStart(t) + Point(x, y)] != 0;
+    const Touch* touch = TouchAt(t, x, y);
+    return touch != nullptr && touch->bPrey;
 }
 
 void GhostForecast::Forecast(const GameState& state, int frames)
@@ -116,18 +154,22 @@ void GhostForecast::Forecast(const GameState& state, int frames)
     lHeroCol = CellColumn(state.Hero);
     lHeroRow = CellRow(state.Hero);
     const auto points = static_cast<std::size_t>(lPointsAcross * lPointsDown);
-    danger.assign(points * static_cast<std::size_t>(frames), 0.0f);
-    prey.assign(points * static_cast<std::size_t>(frames), 0);
-    seenAt.assign(points * 4, -1);
-    seenIndex.assign(points * 4, 0);
+    // Sized for the largest maze and look-ahead so far; stamps instead of clearing.
+    if (touches.size() < points * static_cast<std::size_t>(frames)) {
+        touches.resize(points * static_cast<std::size_t>(frames));
+    }
+    if (seenAt.size() < points * 4) {
+        seenAt.resize(points * 4, 0);
+        seenIndex.resize(points * 4, 0);
+    }
+    ++stamp;
     const float chase = std::max(
         kLeastChase, std::min(1.0f, (kFirstRank + static_cast<float>(state.iLevel - 1)) * kChasePerRank));
 
-    int ghostIndex = 0;
     for (const Actor& ghost : state.Ghosts) {
-        const int firstStamp = ghostIndex++ * (frames + 1);
         now.assign(1, Place{ghost.lX, ghost.lY, ghost.lHeading, 1.0f});
         for (int t = 1; t <= frames; ++t) {
+            ++placeStamp;
             // The power runs down before the ghosts move, and a ghost it leaves is no longer scared.
             const int32_t powerLeft = state.iPowerTimer - t;
             const bool bScared = ghost.bScared && powerLeft > 0;
@@ -152,17 +194,21 @@ void GhostForecast::Forecast(const GameState& state, int frames)
                     }
                     const std::size_t key =
                         Point(to.lX, to.lY) * 4 + static_cast<std::size_t>(to.lHeading & 3);
-                    if (seenAt[key] == firstStamp + t) {
+                    if (seenAt[key] == placeStamp) {
                         next[seenIndex[key]].chance += to.chance;
                         continue;
                     }
-                    seenAt[key] = firstStamp + t;
+                    seenAt[key] = placeStamp;
                     seenIndex[key] = next.size();
                     next.push_back(to);
                 }
             }
+            // Where the hero cannot be by frame t, nothing is marked.
+            const int32_t heroReach = t * kActorStep + 2 * kTouchPoints * kPointSize;
             for (const Place& at : next) {
-                Mark(t, at, bScared, powerLeft);
+                if (std::abs(at.lX - state.Hero.lX) + std::abs(at.lY - state.Hero.lY) <= heroReach) {
+                    Mark(t, at, bScared, powerLeft);
+                }
             }
             now.swap(next);
         }

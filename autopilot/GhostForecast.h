@@ -45,15 +45,27 @@ private:
     int32_t lPointsDown = 0;
     int32_t lHeroCol = 0;
     int32_t lHeroRow = 0;
+    // What one forecast says of a frame and 8-pixel point; only what the stamp of the present
+    // forecast marks holds, so nothing is cleared between forecasts.
+    struct Touch {
+        uint32_t stamp = 0;
+        float danger = 0.0f;
+        bool bPrey = false;
+    };
+    // The touch at pixel (x, y) in frame t, or none where this forecast marked nothing.
+    const Touch* TouchAt(int t, int32_t x, int32_t y) const;
+    void Add(std::size_t at, float chance, bool bScared, bool bPrey);
+
     // Per frame and 8-pixel point of the maze.
-    std::vector<float> danger;
-    std::vector<uint8_t> prey;
+    std::vector<Touch> touches;
+    uint32_t stamp = 0;
     std::vector<Place> now;
     std::vector<Place> next;
     std::vector<Place> choices;
     // Per point and heading: where in next the place taken this frame lies, and for which frame.
-    std::vector<int> seenAt;
+    std::vector<uint32_t> seenAt;
     std::vector<std::size_t> seenIndex;
+    uint32_t placeStamp = 0;
 };
 
 }  // namespace chomper::autopilot

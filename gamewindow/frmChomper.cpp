@@ -262,6 +262,7 @@ int frmChomper::WatchRecording()
 
 void frmChomper::RunGame()
 {
+    clientView.ShowAlone();
     clientView.setFocus();
     bPlaying = true;
     game.PlayGame();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "autopilot/Autopilot.h"
+#include "rules/Heading.h"
 #include "rules/Host.h"
 #include "tests/rules/ScriptedHost.h"
 
@@ -21,9 +22,9 @@ struct Fixture {
     int16_t iPowerTimer = 0;
 };
 
-int16_t ArrowChosen(const Fixture& fixture)
+// Lays the fixture out on the rig's board.
+GameState& LayOut(Rig& rig, const Fixture& fixture)
 {
-    Rig rig;
     GameState& state = rig.State();
     std::vector<std::string> floor = fixture.rows;
     int ghosts = 0;
@@ -55,8 +56,25 @@ int16_t ArrowChosen(const Fixture& fixture)
                                                       : 0);
     state.iLevel = 1;
     state.iPowerTimer = fixture.iPowerTimer;
+    return state;
+}
+
+int16_t ArrowChosen(const Fixture& fixture)
+{
+    Rig rig;
     autopilot::Autopilot autopilot;
-    return autopilot.ChooseArrow(state);
+    return autopilot.ChooseArrow(LayOut(rig, fixture));
+}
+
+// The arrow held in a frame, as the game asks for them.
+int16_t ArrowHeld(autopilot::Autopilot& autopilot, const GameState& state)
+{
+    for (const int16_t arrow : {vk::Up, vk::Down, vk::Right, vk::Left}) {
+        if (autopilot.HoldsArrow(state, arrow)) {
+            return arrow;
+        }
+    }
+    return 0;
 }
 
 struct Case {
@@ -103,6 +121,39 @@ TEST(AutopilotPlanning, AGhostInTheWayMakesItTurnAway)
         {"between cells it turns back", {ghostNear, East, 16}, vk::Left},
         {"a ghost going the same way is followed", {ghostAhead, East, 0, East}, vk::Right},
     });
+}
+
+TEST(AutopilotPlanning, BetweenCellsANewBoardIsPlannedForAtOnce)
+{
+    // Frame by frame, the hero between cells; in the second frame a ghost may stand ahead, as one
+    // eaten is back at its corner.
+    const Fixture open{{
+                           "XXXXXXXXXXXXX",
+                           "X..  H......X",
+                           "X.XXXXXXXXX.X",
+                           "X...........X",
+                           "XXXXXXXXXXXXX",
+                       },
+                       East,
+                       8};
+    struct Next {
+        const char* name;
+        bool bGhostAhead;
+        int16_t arrow;
+    };
+    for (const Next& next : {Next{"nothing new: it goes on", false, vk::Right},
+                             Next{"a ghost ahead, back on the board: it turns back", true, vk::Left}}) {
+        SCOPED_TRACE(next.name);
+        Rig rig;
+        GameState& state = LayOut(rig, open);
+        autopilot::Autopilot autopilot;
+        ASSERT_EQ(ArrowHeld(autopilot, state), vk::Right);
+        state.Hero.lX += kActorStep;
+        if (next.bGhostAhead) {
+            state.Ghosts[0] = Actor{7 * W, H, West};
+        }
+        EXPECT_EQ(ArrowHeld(autopilot, state), next.arrow);
+    }
 }
 
 TEST(AutopilotPlanning, AScaredGhostNearIsHunted)
