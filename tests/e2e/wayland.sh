@@ -7,7 +7,7 @@
 # the small shell that shows it alone (the same window code). Placing windows is the compositor's
 # business on Wayland; the program's centring asks nothing there.
 source "$(dirname "$0")/launcher_lib.sh"
-source "$(dirname "$0")/title_bar_lib.sh"
+source "$(dirname "$0")/wayland_lib.sh"
 program="$1"
 render="$2"
 tutor_shell="$3"
@@ -50,25 +50,9 @@ xwd -id "$tutor" -silent | convert xwd:- "png:$e2e_tmp/tutor-x11.png"
 kill "$tutor_pid"
 wait "$tutor_pid" 2>/dev/null || true
 
-# Weston with a runtime folder and a socket of its own; its debug mode lets the screenshooter in.
+# Weston headless; its debug mode lets the screenshooter in.
 unset DISPLAY
-export XDG_RUNTIME_DIR="$e2e_tmp/wayland-run" WAYLAND_DISPLAY="chomper-e2e-$$"
-mkdir -p "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-cat >"$e2e_tmp/weston.ini" <<INI
-[core]
-idle-time=0
-[shell]
-background-color=0xff${background#\#}
-panel-position=none
-locking=false
-animation=none
-startup-animation=none
-INI
-weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --socket="$WAYLAND_DISPLAY" \
-  --debug --config="$e2e_tmp/weston.ini" --log="$e2e_tmp/weston.log" 2>/dev/null &
-e2e_pids+=($!)
-wait_for 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(cat "$e2e_tmp/weston.log")"
+start_weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --debug
 
 # wayland_shot NAME: the compositor's picture of the screen.
 wayland_shot() {

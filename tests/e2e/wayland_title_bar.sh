@@ -6,7 +6,7 @@
 # window's close button closes the game window, the launcher's minimise button takes the launcher
 # off the screen, and the program ends with 0 on SIGTERM.
 source "$(dirname "$0")/launcher_lib.sh"
-source "$(dirname "$0")/title_bar_lib.sh"
+source "$(dirname "$0")/wayland_lib.sh"
 program="$1"
 background="#204060"
 
@@ -27,24 +27,8 @@ echo "on X11: a launcher $launcher_w wide, a help box $help_w wide asking for $h
 kill "$program_pid"
 wait_exit 10
 
-# Weston with a runtime folder and a socket of its own, its screen a window of the X display.
-export XDG_RUNTIME_DIR="$e2e_tmp/wayland-run" WAYLAND_DISPLAY="chomper-e2e-$$"
-mkdir -p "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-cat >"$e2e_tmp/weston.ini" <<INI
-[core]
-idle-time=0
-[shell]
-background-color=0xff${background#\#}
-panel-position=none
-locking=false
-animation=none
-startup-animation=none
-INI
-weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 --socket="$WAYLAND_DISPLAY" \
-  --config="$e2e_tmp/weston.ini" --log="$e2e_tmp/weston.log" 2>/dev/null &
-e2e_pids+=($!)
-wait_for 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(cat "$e2e_tmp/weston.log")"
+# Weston, its screen a window of the X display.
+start_weston --backend=x11-backend.so --use-pixman --width=1024 --height=768
 weston_window() { wmctrl -l | awk '/Weston Compositor/ { print $1; exit }' | grep .; }
 wait_for 10 weston_window || fail "no window of weston's on the X display"
 weston="$(weston_window)"

@@ -1,7 +1,28 @@
-# Shared by the Wayland scripts: the title bar a window asks an X11 window manager for, and the
-# title bar the program draws itself on Wayland, read from a screenshot. The bar's functions read
-# the window of screenshot NAME from box_w, box_x and box_y (its outer width and corner) and top
-# (the bar's height).
+# Shared by the Weston scripts: Weston started with a runtime folder and a socket of its own, the
+# title bar a window asks an X11 window manager for, and the title bar the program draws itself on
+# Wayland, read from a screenshot. The bar's functions read the window of screenshot NAME from
+# box_w, box_x and box_y (its outer width and corner) and top (the bar's height).
+
+# start_weston WESTON_ARGUMENT...: Weston on a background of the colour $background, with these
+# arguments (its backend and screen) beside the socket, settings and log of its own.
+start_weston() {
+  export XDG_RUNTIME_DIR="$e2e_tmp/wayland-run" WAYLAND_DISPLAY="chomper-e2e-$$"
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  cat >"$e2e_tmp/weston.ini" <<INI
+[core]
+idle-time=0
+[shell]
+background-color=0xff${background#\#}
+panel-position=none
+locking=false
+animation=none
+startup-animation=none
+INI
+  weston "$@" --socket="$WAYLAND_DISPLAY" --config="$e2e_tmp/weston.ini" --log="$e2e_tmp/weston.log" 2>/dev/null &
+  e2e_pids+=($!)
+  wait_for 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(cat "$e2e_tmp/weston.log")"
+}
 
 # x11_buttons WINDOW: the title-bar buttons the window asks an X11 window manager for (its Motif
 # hints: minimise and maximise among the decorations, close among the functions), in their order.
