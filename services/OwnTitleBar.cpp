@@ -44,7 +44,9 @@ public:
         QFont face = QApplication::font();
         face.setBold(true);
         setFont(face);
-        setFixedHeight(QFontMetrics(face).height() + 12);
+        // A multiple of 4: at the common fractional scales (125, 150, 175 %) the client area below
+        // then starts on a whole device pixel, and its lines and pictures stay sharp.
+        setFixedHeight((QFontMetrics(face).height() + 12 + 3) / 4 * 4);
         window.installEventFilter(this);
     }
 
