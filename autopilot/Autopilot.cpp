@@ -26,6 +26,9 @@ constexpr float kFarWeight = 0.3f;
 constexpr float kSwitchFrames = 6.0f;
 // A certain catch weighs this many frames of going out of the way.
 constexpr float kRiskFrames = 300.0f;
+// A scared ghost that may be elsewhere when the hero gets there costs as many frames as this
+// times the chance it is.
+constexpr float kMissFrames = 48.0f;
 // What a goal out of reach costs, in frames.
 constexpr float kOutOfReach = 10000.0f;
 // A way this likely to be caught on is not followed any further.
@@ -135,9 +138,11 @@ void Autopilot::Walk(const GameState& state, Node& node, int32_t heading, int n,
                 node.caught[k] = std::max(node.caught[k], (*dangers)[k] * Weight(node.t));
             }
         }
-        if (forecast.Prey(node.t, node.lX, node.lY)) {
-            outlook.preyCost =
-                std::min(outlook.preyCost, static_cast<float>(node.t) + node.risk * kRiskFrames);
+        const float prey = forecast.Prey(node.t, node.lX, node.lY);
+        if (prey > 0.0f) {
+            outlook.preyCost = std::min(outlook.preyCost,
+                                        static_cast<float>(node.t) + node.risk * kRiskFrames
+                                            + (1.0f - std::min(prey, 1.0f)) * kMissFrames);
         }
     }
     float escaped = 1.0f;

@@ -64,12 +64,12 @@ void GhostForecast::Add(std::size_t at, std::size_t ghost, float chance, bool bS
 {
     Touch& touch = touches[at];
     if (touch.stamp != stamp) {
-        touch = Touch{stamp, {}, false};
+        touch = Touch{stamp, {}, 0.0f};
     }
     if (!bScared) {
         touch.danger[ghost] += chance;
     } else if (bPrey) {
-        touch.bPrey = true;
+        touch.prey += chance;
     }
 }
 
@@ -120,10 +120,10 @@ const GhostForecast::Dangers* GhostForecast::DangersAt(int t, int32_t x, int32_t
     return touch == nullptr ? nullptr : &touch->danger;
 }
 
-bool GhostForecast::Prey(int t, int32_t x, int32_t y) const
+float GhostForecast::Prey(int t, int32_t x, int32_t y) const
 {
     const Touch* touch = TouchAt(t, x, y);
-    return touch != nullptr && touch->bPrey;
+    return touch == nullptr ? 0.0f : touch->prey;
 }
 
 void GhostForecast::Forecast(const GameState& state, int frames, const std::array<float, kGhosts>& chases)

@@ -27,8 +27,8 @@ public:
     // How likely a hero standing at pixel (x, y) after frame t's moves is caught there by each
     // ghost; none for frames not forecast or where no ghost can be.
     const Dangers* DangersAt(int t, int32_t x, int32_t y) const;
-    // Whether a hero there may eat a scared ghost, with power enough left to get away afterwards.
-    bool Prey(int t, int32_t x, int32_t y) const;
+    // How likely a hero there eats a scared ghost, with power enough left to get away afterwards.
+    float Prey(int t, int32_t x, int32_t y) const;
 
 private:
     struct Place {
@@ -56,7 +56,7 @@ private:
     struct Touch {
         uint32_t stamp = 0;
         Dangers danger{};
-        bool bPrey = false;
+        float prey = 0.0f;
     };
     // The touch at pixel (x, y) in frame t, or none where this forecast marked nothing.
     const Touch* TouchAt(int t, int32_t x, int32_t y) const;
