@@ -1,15 +1,36 @@
 #include "gamewindow/ClientView.h"
 
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 #include <utility>
+
+#include "gamewindow/X11WindowPixels.h"
 
 namespace chomper {
 
 ClientView::ClientView(const Surface& clientSurface, QWidget* parent) : QWidget(parent), client(clientSurface)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ClientView::~ClientView() = default;
+
+void ClientView::ShowAlone()
+{
+    if (direct || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    // A window of the view's own would cover the widgets beside it, whose pixels share the
+    // window around it: none are made for them.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    setAttribute(Qt::WA_NativeWindow);
+    winId();
+    direct = X11WindowPixels::For(*this);
+    if (!direct)
+        return;  // painted by the toolkit, in a window of its own
+    setAttribute(Qt::WA_PaintOnScreen);
+    update();
 }
 
 void ClientView::Present(const QRect& area)
@@ -22,6 +43,10 @@ void ClientView::RequestRepaint()
 {
     if (!std::exchange(bRepaintDue, false))
         return;
+    if (direct) {
+        SendDrawn();
+        return;
+    }
     if (scale == 1) {
         update(drawn);
         return;
@@ -51,38 +76,69 @@ QRect ClientView::ViewArea(const QRect& surfaceArea) const
                         upper(surfaceArea.top() + surfaceArea.height()) - 1));
 }
 
+QRect ClientView::DeviceArea(const QRect& area) const
+{
+    const double ratio = devicePixelRatioF();
+    return QRect(QPoint(static_cast<int>(std::floor(area.left() * ratio)),
+                        static_cast<int>(std::floor(area.top() * ratio))),
+                 QPoint(static_cast<int>(std::ceil((area.right() + 1) * ratio)) - 1,
+                        static_cast<int>(std::ceil((area.bottom() + 1) * ratio)) - 1));
+}
+
+QRect ClientView::Picture() const
+{
+    return QRect(0,
+                 0,
+                 static_cast<int>(std::ceil(client.Width() * scale)),
+                 static_cast<int>(std::ceil(client.Height() * scale)));
+}
+
+void ClientView::SendDrawn()
+{
+    shown.Update(client, devicePixelRatioF() * scale, drawn);
+    const QRect picture = Picture();
+    for (const QRect& r : drawn)
+        direct->Send(shown.Image(), DeviceArea(ViewArea(r) & picture));
+    drawn = QRegion();
+    direct->Flush();
+}
+
+QPaintEngine* ClientView::paintEngine() const { return direct ? nullptr : QWidget::paintEngine(); }
+
 void ClientView::paintEvent(QPaintEvent* event)
 {
     // A new size or scale converts the whole surface; otherwise only what was drawn. An exposed
     // area that nothing has drawn on since is shown again from the image as it is.
     shown.Update(client, devicePixelRatioF() * scale, drawn);
     drawn = QRegion();
+    const QImage& image = shown.Image();
+    const QRect picture = Picture();
+    const QRegion outside = QRegion(event->rect()).subtracted(picture);
+
+    if (direct) {
+        for (const QRect& r : outside)
+            direct->Clear(DeviceArea(r));
+        for (const QRect& asked : event->region())
+            direct->Send(image, DeviceArea(asked & picture));
+        direct->Flush();
+        return;
+    }
 
     QPainter painter(this);
     // The image has one pixel per device pixel of the view: each area asked for is copied one to one from the
     // whole device pixels under it. Copying only those keeps a frame's few cells a small copy,
     // which the toolkit does in this thread instead of waking helper threads for the whole image.
-    const QImage& image = shown.Image();
-    const QRect picture(0,
-                        0,
-                        static_cast<int>(std::ceil(client.Width() * scale)),
-                        static_cast<int>(std::ceil(client.Height() * scale)));
     const double ratio = devicePixelRatioF();
     for (const QRect& asked : event->region()) {
         const QRect area = asked & picture;
         if (area.isEmpty())
             continue;
-        const QRect device = QRect(QPoint(static_cast<int>(std::floor(area.left() * ratio)),
-                                          static_cast<int>(std::floor(area.top() * ratio))),
-                                   QPoint(static_cast<int>(std::ceil((area.right() + 1) * ratio)) - 1,
-                                          static_cast<int>(std::ceil((area.bottom() + 1) * ratio)) - 1))
-                             & image.rect();
+        const QRect device = DeviceArea(area) & image.rect();
         painter.drawImage(
             QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio),
             image,
             device);
     }
-    const QRegion outside = QRegion(event->rect()).subtracted(picture);
     for (const QRect& r : outside)
         painter.fillRect(r, Qt::black);
 }

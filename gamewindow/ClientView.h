@@ -2,19 +2,31 @@
 // The game window's client area on screen: shows the client Surface the renderer draws on (in
 // the window system's pixel order, WindowOrder.h), at the screen's own scale, converting only
 // what has been drawn since the last paint, and nothing at scale 1. A frame presents
-// several areas and asks for one repaint of them all.
+// several areas and asks for one repaint of them all. Once the view is alone on the client area,
+// on X11 it takes a window of its own and sends what a frame drew straight to it, with no
+// repaint at all: the toolkit's painting is left for exposes and new sizes.
 
 #include <QRegion>
 #include <QWidget>
+#include <memory>
 
 #include "graphics/SharpImage.h"
 #include "graphics/Surface.h"
+
+namespace chomper {
+class X11WindowPixels;
+}
 
 namespace chomper {
 
 class ClientView : public QWidget {
 public:
     ClientView(const Surface& client, QWidget* parent);
+    ~ClientView() override;
+
+    // Nothing else shows on the view's area from now on (the options panel has gone): on X11 the
+    // view's frames go straight to a window of its own.
+    void ShowAlone();
 
     // Shows what has been drawn on the surface inside area (logical pixels) at the next paint.
     void Present(const QRect& area);
@@ -27,17 +39,26 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // None while frames go straight to the view's window: the toolkit then leaves it alone.
+    QPaintEngine* paintEngine() const override;
 
 private:
     // The view's logical pixels that show an area of the surface, and at a scale below 1 also
     // the neighbours its blended edges take in.
     QRect ViewArea(const QRect& surfaceArea) const;
+    // The device pixels under an area of logical pixels of the view.
+    QRect DeviceArea(const QRect& area) const;
+    // The view's logical pixels that show the surface.
+    QRect Picture() const;
+    // What was drawn, straight to the view's window.
+    void SendDrawn();
 
     const Surface& client;
     double scale = 1;
     SharpImage shown{PixelOrder::Window};
-    QRegion drawn;             // presented since the last paint, not yet in the image
-    bool bRepaintDue = false;  // presented since the last request
+    QRegion drawn;                            // presented since the last paint, not yet in the image
+    bool bRepaintDue = false;                 // presented since the last request
+    std::unique_ptr<X11WindowPixels> direct;  // the view's own window, on X11 once alone
 };
 
 }  // namespace chomper
