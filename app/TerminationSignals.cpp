@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
-#include <SDL.h>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -58,7 +57,6 @@ void CloseEveryWindow()
 
 void CloseAllWindowsOnTerminationSignals()
 {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);

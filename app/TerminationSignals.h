@@ -6,8 +6,8 @@
 
 namespace chomper {
 
-// Call once, after the application object exists and before any SDL subsystem starts: it also
-// keeps SDL from putting handlers of its own on these signals.
+// Call once, after the application object exists. The sound and the pads tell SDL to leave these
+// signals alone.
 void CloseAllWindowsOnTerminationSignals();
 
 }  // namespace chomper

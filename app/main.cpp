@@ -3,10 +3,12 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/AfterFirstPaint.h"
 #include "app/CloseBehindBox.h"
 #include "app/LastWindowQuit.h"
 #include "app/NoDisplayExit.h"
@@ -15,8 +17,8 @@
 #include "app/frmMain.h"
 #include "gamewindow/frmChomper.h"
 #include "graphics/ProgramIcon.h"
-#include "input/Gamepads.h"
 #include "record/Recording.h"
+#include "services/SdlModule.h"
 #include "services/SettingsStore.h"
 #include "services/Translations.h"
 
@@ -76,13 +78,13 @@ int main(int argc, char* argv[])
     noDisplayExit.reset();
     chomper::UseDesktopLanguage();
     chomper::CloseAllWindowsOnTerminationSignals();
-    QApplication::setWindowIcon(chomper::ProgramIcon());
     // The program ends when its last window is gone (LastWindowQuit.h); nothing ends it explicitly.
     QApplication::setQuitOnLastWindowClosed(false);
     chomper::LastWindowQuit lastWindowQuit;
     const chomper::CloseBehindBox closeBehindBox;
     if (!options->game.watchFile.isEmpty()) {
         // A game window of its own, no launcher; the program ends when the playback does.
+        QApplication::setWindowIcon(chomper::ProgramIcon());
         auto* watching = new chomper::frmChomper(options->game);
         int watchExit = 0;
         QTimer::singleShot(0, watching, [watching, &watchExit] { watchExit = watching->WatchRecording(); });
@@ -92,12 +94,14 @@ int main(int argc, char* argv[])
     auto* launcher = new chomper::frmMain(options->game);
     launcher->setAttribute(Qt::WA_DeleteOnClose);
     launcher->show();
-    // Opened once the launcher is up, so that the first picture of it waits for nothing.
-    std::optional<chomper::Gamepads> gamepads;
-    QTimer::singleShot(0, [&gamepads] {
-        gamepads.emplace(QStringLiteral("/dev/input"),
-                         chomper::ConfigFolderOf(QStringLiteral("Chomper-Valdoro"))
-                             + QStringLiteral("/gamecontrollerdb.txt"));
+    // Once the launcher has been painted: the icon, which the window manager takes whenever it
+    // comes, and the pads, and with them SDL.
+    std::unique_ptr<QObject> gamepads;
+    chomper::AfterFirstPaint(*launcher, [&gamepads] {
+        QApplication::setWindowIcon(chomper::ProgramIcon());
+        gamepads = chomper::OpenGamepads(QStringLiteral("/dev/input"),
+                                         chomper::ConfigFolderOf(QStringLiteral("Chomper-Valdoro"))
+                                             + QStringLiteral("/gamecontrollerdb.txt"));
     });
     return app.exec();
 }

@@ -76,6 +76,8 @@ size_t AudioOutput::Left() const
 
 AudioOutput::AudioOutput()
 {
+    // The program ends on its termination signals itself (app/TerminationSignals.h).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     SDL_AudioSpec want{};

@@ -1,8 +1,6 @@
 #pragma once
-// Sound effects from wave files (services/SoundFile.h), on SDL2's audio.
-//
-// The audio device is opened at the first sound and closed when the program exits. A file is
-// decoded into the device's format at its first play and kept for the plays that follow.
+// Sound effects from wave files (services/SoundFile.h), played by the SDL module
+// (services/SdlModule.h): without it the program is silent.
 
 #include <cstdint>
 #include <functional>

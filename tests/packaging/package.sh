@@ -22,7 +22,7 @@ deb="${debs[0]}"
 version="$(dpkg-deb -f "$deb" Version)"
 [ "$(basename "$deb")" = "chomper-valdoro_${version}_$(dpkg --print-architecture).deb" ] &&
   [[ "$version" =~ ^[0-9]+(\.[0-9]+)+-[0-9]+$ ]] || fail "not Debian's name and version: $(basename "$deb")"
-# Its dependencies are the packages of the libraries its programs load.
+# Its dependencies are the packages of the libraries its programs and its module load.
 depends="$(dpkg-deb -f "$deb" Depends)"
 depended=" $(tr ',|' '\n\n' <<<"$depends" | sed -E 's/^ *//; s/[ (:].*//' | tr '\n' ' ')"
 dpkg-deb -x "$deb" "$e2e_tmp/contents"
@@ -34,7 +34,7 @@ while read -r program; do
     [ -n "$owner" ] || fail "no package holds $library, which ${program#"$e2e_tmp/contents"} loads"
     [[ "$depended" == *" $owner "* ]] || fail "Depends lacks $owner (for $library): $depends"
   done
-done < <(find "$e2e_tmp/contents" -type f -perm -u+x)
+done < <(find "$e2e_tmp/contents" -type f)
 # The tutorial's condensed text face is no library the scan finds.
 [[ "$depended" == *" fonts-dejavu-extra "* ]] || fail "Depends lacks the tutorial's fonts: $depends"
 for language in de fr; do

@@ -1,7 +1,7 @@
 // What one sound costs in memory on its way to the device, each file played in a process of its
 // own (a child forked from this one, which has played nothing), where the peak resident size
 // before and after the play tells its cost above the program's usual size with sound.
-#include "services/Sound.h"
+#include "services/SoundPlayer.h"
 
 #include "tests/services/WaveFixtures.h"
 
@@ -37,9 +37,9 @@ Played PlayInAChild(const std::string& path, const std::string& tone)
     if (child == 0) {
         close(channel[0]);
         Played played;
-        PlaySoundFile(tone, false);
+        PlayOnAudioDevice(tone, false);
         const long before = PeakResidentKiB();
-        played.result = PlaySoundFile(path, false);
+        played.result = PlayOnAudioDevice(path, false);
         played.peakGrowthKiB = PeakResidentKiB() - before;
         [[maybe_unused]] const ssize_t written = write(channel[1], &played, sizeof played);
         _exit(0);

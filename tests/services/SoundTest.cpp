@@ -1,4 +1,4 @@
-#include "services/Sound.h"
+#include "services/SoundPlayer.h"
 
 #include "services/AudioOutput.h"
 #include "tests/services/AudioOutputProbe.h"
@@ -24,7 +24,7 @@ struct Timed {
 Timed TimedPlay(const std::string& path, bool bWait)
 {
     const auto start = Clock::now();
-    const int32_t result = PlaySoundFile(path, bWait);
+    const int32_t result = PlayOnAudioDevice(path, bWait);
     return {result, std::chrono::duration<double>(Clock::now() - start).count()};
 }
 
@@ -61,7 +61,7 @@ TEST(Sound, ANewSoundStopsTheOnePlaying)
     SoundFolder folder;
     const std::string longSound = folder.Write("long.wav", ToneWave(3.0, 22050));
     const std::string shortSound = folder.Write("short.wav", ToneWave(0.3, 22050));
-    ASSERT_EQ(PlaySoundFile(longSound, false), 1);
+    ASSERT_EQ(PlayOnAudioDevice(longSound, false), 1);
     ASSERT_TRUE(AudioOutputProbe::Playing());
     const Timed waited = TimedPlay(shortSound, true);
     EXPECT_EQ(waited.result, 1);
@@ -171,7 +171,7 @@ TEST(Sound, OnlyFilesOfASaneFormatArePlayed)
 TEST(Sound, AMissingFileIsSilentAndLeavesThePlayingSoundAlone)
 {
     SoundFolder folder;
-    ASSERT_EQ(PlaySoundFile(folder.Write("long.wav", ToneWave(2.0, 22050)), false), 1);
+    ASSERT_EQ(PlayOnAudioDevice(folder.Write("long.wav", ToneWave(2.0, 22050)), false), 1);
     for (const bool bWait : {true, false}) {
         SCOPED_TRACE(bWait);
         const Timed missing = TimedPlay(folder.Path("Data9.dat"), bWait);
@@ -179,8 +179,8 @@ TEST(Sound, AMissingFileIsSilentAndLeavesThePlayingSoundAlone)
         EXPECT_LT(missing.seconds, 0.1);
         EXPECT_TRUE(AudioOutputProbe::Playing());
     }
-    EXPECT_EQ(PlaySoundFile(folder.Path(""), true), 0) << "a folder is not a sound file";
-    EXPECT_EQ(PlaySoundFile("", false), 0);
+    EXPECT_EQ(PlayOnAudioDevice(folder.Path(""), true), 0) << "a folder is not a sound file";
+    EXPECT_EQ(PlayOnAudioDevice("", false), 0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // With no audio device to open, every sound is silent and nothing waits.
-#include "services/Sound.h"
+#include "services/SoundPlayer.h"
 
 #include "services/AudioOutput.h"
 #include "tests/services/AudioOutputProbe.h"
@@ -21,7 +21,7 @@ TEST(SoundWithoutDevice, IsSilentAndReturnsAtOnce)
         for (const bool bWait : {true, false}) {
             SCOPED_TRACE(path + (bWait ? " waiting" : " in the background"));
             const auto start = std::chrono::steady_clock::now();
-            EXPECT_EQ(PlaySoundFile(path, bWait), 0);
+            EXPECT_EQ(PlayOnAudioDevice(path, bWait), 0);
             EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.2);
             EXPECT_FALSE(AudioOutputProbe::Playing());
         }
