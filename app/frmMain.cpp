@@ -7,6 +7,7 @@
 
 #include "app/WrappingButton.h"
 #include "gamewindow/frmChomper.h"
+#include "services/OwnTitleBar.h"
 #include "services/ScreenMetrics.h"
 #include "tutorial/frmTutor.h"
 
@@ -22,10 +23,13 @@ constexpr int kOuterHeightTwips = 3225;
 frmMain::frmMain(GameOptions gameOptions) : options(std::move(gameOptions))
 {
     setWindowTitle(tr("Select Program"));
-    pbTutorial = new WrappingButton(tr("Graphical Tutorial on Sprite Animation using BitBlt"), this);
+    // Where the program draws the title bar itself, it comes within the outer size, above the buttons.
+    AddOwnTitleBar(*this);
+    QWidget* area = &ClientAreaOf(*this);
+    pbTutorial = new WrappingButton(tr("Graphical Tutorial on Sprite Animation using BitBlt"), area);
     pbTutorial->setObjectName(QStringLiteral("pbTutorial"));
     pbTutorial->setGeometry(TwipsRect(this, 600, 960, 2535, 1215));
-    pbChomper = new WrappingButton(tr("Chompmaster"), this);
+    pbChomper = new WrappingButton(tr("Chompmaster"), area);
     pbChomper->setObjectName(QStringLiteral("pbChomper"));
     pbChomper->setGeometry(TwipsRect(this, 3960, 960, 2535, 1215));
     // Enter presses the button that has the focus, as the arrows move it from one to the other: the

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 #include "rules/Heading.h"
 #include "rules/Host.h"
@@ -25,6 +26,11 @@ constexpr float kFarWeight = 0.3f;
 constexpr float kSwitchFrames = 6.0f;
 // A certain catch weighs this many frames of going out of the way.
 constexpr float kRiskFrames = 300.0f;
+// A scared ghost that may be elsewhere when the hero gets there costs as many frames as this
+// times the chance it is.
+constexpr float kMissFrames = 48.0f;
+// What a goal out of reach costs, in frames.
+constexpr float kOutOfReach = 10000.0f;
 // A way this likely to be caught on is not followed any further.
 constexpr float kGiveUp = 0.7f;
 
@@ -118,7 +124,6 @@ void Autopilot::MapDistances(const GameState& state, bool bPelletsLeft)
 
 void Autopilot::Walk(const GameState& state, Node& node, int32_t heading, int n, Outlook& outlook) const
 {
-    float worst = 0.0f;
     for (int i = 1; i <= n; ++i) {
         node.lX += ColumnStep(heading) * kActorStep;
         node.lY += RowStep(heading) * kActorStep;
@@ -127,15 +132,24 @@ void Autopilot::Walk(const GameState& state, Node& node, int32_t heading, int n,
         if (i == n && state.Grid(node.lX / W + 1, node.lY / H + 1).lKind == PowerPellet) {
             node.bPowered = true;
         }
-        if (!node.bPowered) {
-            worst = std::max(worst, forecast.Danger(node.t, node.lX, node.lY) * Weight(node.t));
+        const GhostForecast::Dangers* dangers = forecast.DangersAt(node.t, node.lX, node.lY);
+        if (!node.bPowered && dangers != nullptr) {
+            for (std::size_t k = 0; k < node.caught.size(); ++k) {
+                node.caught[k] = std::max(node.caught[k], (*dangers)[k] * Weight(node.t));
+            }
         }
-        if (forecast.Prey(node.t, node.lX, node.lY)) {
-            outlook.preyCost =
-                std::min(outlook.preyCost, static_cast<float>(node.t) + node.risk * kRiskFrames);
+        const float prey = forecast.Prey(node.t, node.lX, node.lY);
+        if (prey > 0.0f) {
+            outlook.preyCost = std::min(outlook.preyCost,
+                                        static_cast<float>(node.t) + node.risk * kRiskFrames
+                                            + (1.0f - std::min(prey, 1.0f)) * kMissFrames);
         }
     }
-    node.risk += worst;
+    float escaped = 1.0f;
+    for (const float caught : node.caught) {
+        escaped *= 1.0f - std::min(caught, 1.0f);
+    }
+    node.risk = 1.0f - escaped;
 }
 
 void Autopilot::Consider(const Node& node, Outlook& outlook)
@@ -161,7 +175,7 @@ Autopilot::Outlook Autopilot::Explore(const GameState& state, int32_t heading, b
 {
     Outlook outlook;
     const Actor& hero = state.Hero;
-    Node start{hero.lX, hero.lY, 0, false, 0.0f};
+    Node start{hero.lX, hero.lY, 0, false, {}, 0.0f};
     // The first stretch runs to the next cell boundary in this heading.
     int n = kFramesPerStep;
     if (!AtCellBoundary(hero)) {
@@ -215,6 +229,7 @@ Autopilot::Outlook Autopilot::Explore(const GameState& state, int32_t heading, b
                 seenIndex[key] = queue.size();
                 queue.push_back(to);
             } else if (to.risk < queue[seenIndex[key]].risk) {
+                queue[seenIndex[key]].caught = to.caught;
                 queue[seenIndex[key]].risk = to.risk;
             }
         }
@@ -235,7 +250,7 @@ int16_t Autopilot::ChooseArrow(const GameState& state)
         }
     }
     MapDistances(state, bPelletsLeft);
-    forecast.Forecast(state, kForesight);
+    forecast.Forecast(state, kForesight, habits.ChaseChances(state.iLevel));
 
     bool bAnyScared = false;
     bool bClosingIn = false;
@@ -292,23 +307,25 @@ int16_t Autopilot::ChooseArrow(const GameState& state)
                && anyBelow(&Outlook::powerCost, static_cast<float>(kPowerReach * kFramesPerStep))) {
         goal = &Outlook::powerCost;
     }
-    const auto score = [&](const Outlook& o) {
+    // Ways with a survivable end by their cost; failing those, the way lasting longest. A goal out
+    // of reach costs the same for every way, so the risk still tells them apart.
+    const auto score = [&](const Outlook& o, float bias) {
         if (o.survival >= kHopeless) {
-            return 2 * kHopeless - static_cast<float>(o.reached);
+            return std::pair{1, bias - static_cast<float>(o.reached)};
         }
-        return o.survival * kRiskFrames + std::min(o.*goal, kHopeless / 2);
+        return std::pair{0, o.survival * kRiskFrames + std::min(o.*goal, kOutOfReach) + bias};
     };
     std::size_t best = count;
-    float bestBias = 0.0f;
+    std::pair<int, float> bestScore{};
     for (std::size_t i = 0; i < count; ++i) {
         const int32_t x = hero.lX + ColumnStep(candidates[i]) * W;
         const int32_t y = hero.lY + RowStep(candidates[i]) * H;
         if (AtCellBoundary(hero) && !Open(state, x, y)) {
             continue;
         }
-        const float bias = candidates[i] == hero.lHeading ? 0.0f : kSwitchFrames;
-        if (best == count || score(outlooks[i]) + bias < score(outlooks[best]) + bestBias) {
-            bestBias = bias;
+        const auto scored = score(outlooks[i], candidates[i] == hero.lHeading ? 0.0f : kSwitchFrames);
+        if (best == count || scored < bestScore) {
+            bestScore = scored;
             best = i;
         }
     }
@@ -326,11 +343,11 @@ bool Autopilot::NeedsPlan(const GameState& state) const
         const int32_t dy = is.lY - was.lY;
         return (dx == 0 || dy == 0) && std::abs(dx + dy) <= kActorStep;
     };
-    if (!movedOn(seenHero, state.Hero)) {
+    if (!movedOn(lastSeen.hero, state.Hero)) {
         return true;
     }
-    for (std::size_t k = 0; k < seenGhosts.size(); ++k) {
-        const Actor& was = seenGhosts[k];
+    for (std::size_t k = 0; k < lastSeen.ghosts.size(); ++k) {
+        const Actor& was = lastSeen.ghosts[k];
         const Actor& is = state.Ghosts[k];
         const bool bChose = AtCellBoundary(was) && state.Grid.Contains(CellColumn(was), CellRow(was))
                             && state.Grid(CellColumn(was), CellRow(was)).bJunction;
@@ -344,12 +361,14 @@ bool Autopilot::NeedsPlan(const GameState& state) const
 bool Autopilot::HoldsArrow(const GameState& state, int16_t vkCode)
 {
     if (vkCode == vk::Up) {
+        if (bSeen) {
+            habits.Watch(lastSeen, state);
+        }
         if (NeedsPlan(state)) {
             chosenArrow = ChooseArrow(state);
         }
         bSeen = true;
-        seenHero = state.Hero;
-        std::copy(std::begin(state.Ghosts), std::end(state.Ghosts), seenGhosts.begin());
+        lastSeen = GlimpseOf(state);
     }
     return vkCode == chosenArrow;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "autopilot/ChaseHabits.h"
 #include "autopilot/GhostForecast.h"
 #include "rules/GameState.h"
 
@@ -19,6 +20,7 @@ public:
     int16_t ChooseArrow(const GameState& state);
     // Whether this arrow is held: a frame reads Up first, so the frame's choice is made then. A
     // choice stands until the hero reaches a cell boundary or the board tells something new.
+    // Every frame asked also shows how the ghosts chose at their junctions.
     bool HoldsArrow(const GameState& state, int16_t vkCode);
 
 private:
@@ -38,7 +40,10 @@ private:
         int32_t lY;
         int t;
         bool bPowered;  // a power pellet eaten on the way: no ghost can catch it any more
-        float risk;
+        // How likely each ghost catches the hero on the way: the likeliest of its touches, since
+        // a ghost touching the way at several frames mostly does so on the same course.
+        GhostForecast::Dangers caught;
+        float risk;  // of any of them catching it
     };
     // Whether the board differs from the one last planned for by more than the frames the plan
     // foresaw: a turn to take, a ghost's choice at a junction seen, a ghost scared, eaten or back.
@@ -51,6 +56,7 @@ private:
     std::size_t CellAt(int32_t x, int32_t y) const;
 
     GhostForecast forecast;
+    ChaseHabits habits;
     int32_t cols = 0;
     // Per cell, index (row - 1) * cols + (col - 1): steps to the nearest pellet and power pellet.
     std::vector<int> pelletSteps;
@@ -63,10 +69,9 @@ private:
     std::vector<Node> queue;
     int seenStamp = 0;
     int16_t chosenArrow = 0;
-    // The actors as the last frame saw them; no plan yet while bSeen is false.
+    // The game as the last frame showed it; no plan yet while bSeen is false.
     bool bSeen = false;
-    Actor seenHero;
-    std::array<Actor, 4> seenGhosts{};
+    Glimpse lastSeen;
 };
 
 }  // namespace chomper::autopilot

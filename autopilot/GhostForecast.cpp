@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "autopilot/ChaseHabits.h"
 #include "rules/Heading.h"
 
 namespace chomper::autopilot {
@@ -13,13 +14,6 @@ constexpr int32_t kPointSize = kActorStep;
 constexpr int32_t kCellPoints = W / kPointSize;
 // Actors touch with their corners this many points apart or fewer on both axes.
 constexpr int32_t kTouchPoints = 16 / kPointSize;
-// Ghosts chase more often level by level: on average a rank of 1.5 at the first, one more for
-// every level after it, a chase at a junction for a rank's worth in ten.
-constexpr float kFirstRank = 1.5f;
-constexpr float kChasePerRank = 0.1f;
-// The chase is assumed at least this likely, so that it is never ruled out.
-constexpr float kLeastChase = 0.15f;
-
 bool OpenAt(const GameState& state, int32_t col, int32_t row)
 {
     return state.Grid.Contains(col, row) && state.Grid(col, row).lKind != Wall;
@@ -44,21 +38,7 @@ void GhostForecast::Choices(const GameState& state, const Place& at, float chase
     out.clear();
     const int32_t col = at.lX / W + 1;
     const int32_t row = at.lY / H + 1;
-    int32_t chased = -1;
-    // The chase as the rules take it: the longer axis first, towards the hero's cell.
-    if (chase > 0) {
-        const int32_t dx = lHeroCol - col;
-        const int32_t dy = lHeroRow - row;
-        const int32_t alongX = dx <= 0 ? West : East;
-        const int32_t alongY = dy <= 0 ? North : South;
-        const bool xFirst = std::abs(dx) > std::abs(dy);
-        for (const int32_t heading : {xFirst ? alongX : alongY, xFirst ? alongY : alongX}) {
-            if (OpenAt(state, col + ColumnStep(heading), row + RowStep(heading))) {
-                chased = heading;
-                break;
-            }
-        }
-    }
+    const int32_t chased = chase > 0 ? ChaseHeading(state, col, row, lHeroCol, lHeroRow) : -1;
     const float wander = chased < 0 ? 1.0f : 1.0f - chase;
     for (const int32_t heading : {East, South, West, North}) {
         if (heading != Opposite(at.lHeading)
@@ -80,20 +60,20 @@ void GhostForecast::Choices(const GameState& state, const Place& at, float chase
     }
 }
 
-void GhostForecast::Add(std::size_t at, float chance, bool bScared, bool bPrey)
+void GhostForecast::Add(std::size_t at, std::size_t ghost, float chance, bool bScared, bool bPrey)
 {
     Touch& touch = touches[at];
     if (touch.stamp != stamp) {
-        touch = Touch{stamp, 0.0f, false};
+        touch = Touch{stamp, {}, 0.0f};
     }
     if (!bScared) {
-        touch.danger += chance;
+        touch.danger[ghost] += chance;
     } else if (bPrey) {
-        touch.bPrey = true;
+        touch.prey += chance;
     }
 }
 
-void GhostForecast::Mark(int t, const Place& at, bool bScared, int32_t powerLeft)
+void GhostForecast::Mark(int t, std::size_t ghost, const Place& at, bool bScared, int32_t powerLeft)
 {
     const bool bPrey = powerLeft > kPreyMargin;
     if (bScared && !bPrey) {
@@ -107,7 +87,7 @@ void GhostForecast::Mark(int t, const Place& at, bool bScared, int32_t powerLeft
     const int32_t bottom = std::min(lPointsDown - 1, py + kTouchPoints);
     const std::size_t frame = FrameStart(t);
     const auto add = [&](int32_t x, int32_t y) {
-        Add(frame + static_cast<std::size_t>(y * lPointsAcross + x), at.chance, bScared, bPrey);
+        Add(frame + static_cast<std::size_t>(y * lPointsAcross + x), ghost, at.chance, bScared, bPrey);
     };
     // The hero stands only on the lines through the cells' corners: a whole row of points on a
     // horizontal line, a whole column on a vertical one, and nothing elsewhere.
@@ -134,25 +114,23 @@ const GhostForecast::Touch* GhostForecast::TouchAt(int t, int32_t x, int32_t y) 
     return touch.stamp == stamp ? &touch : nullptr;
 }
 
-float GhostForecast::Danger(int t, int32_t x, int32_t y) const
+const GhostForecast::Dangers* GhostForecast::DangersAt(int t, int32_t x, int32_t y) const
 {
     const Touch* touch = TouchAt(t, x, y);
-    return touch == nullptr ? 0.0f : touch->danger;
+    return touch == nullptr ? nullptr : &touch->danger;
 }
 
-bool GhostForecast::Prey(int t, int32_t x, int32_t y) const
+float GhostForecast::Prey(int t, int32_t x, int32_t y) const
 {
     const Touch* touch = TouchAt(t, x, y);
-    return touch != nullptr && touch->bPrey;
+    return touch == nullptr ? 0.0f : touch->prey;
 }
 
-void GhostForecast::Forecast(const GameState& state, int frames)
+void GhostForecast::Forecast(const GameState& state, int frames, const std::array<float, kGhosts>& chases)
 {
     lFrames = frames;
     lPointsAcross = state.Grid.Cols() * kCellPoints;
     lPointsDown = state.Grid.Rows() * kCellPoints;
-    lHeroCol = CellColumn(state.Hero);
-    lHeroRow = CellRow(state.Hero);
     const auto points = static_cast<std::size_t>(lPointsAcross * lPointsDown);
     // Sized for the largest maze and look-ahead so far; stamps instead of clearing.
     if (touches.size() < points * static_cast<std::size_t>(frames)) {
@@ -163,13 +141,19 @@ void GhostForecast::Forecast(const GameState& state, int frames)
         seenIndex.resize(points * 4, 0);
     }
     ++stamp;
-    const float chase = std::max(
-        kLeastChase, std::min(1.0f, (kFirstRank + static_cast<float>(state.iLevel - 1)) * kChasePerRank));
-
-    for (const Actor& ghost : state.Ghosts) {
+    for (std::size_t k = 0; k < kGhosts; ++k) {
+        const Actor& ghost = state.Ghosts[k];
         now.assign(1, Place{ghost.lX, ghost.lY, ghost.lHeading, 1.0f});
+        Actor hero = state.Hero;
         for (int t = 1; t <= frames; ++t) {
             ++placeStamp;
+            // The ghosts chase the hero's cell before its move in the frame.
+            lHeroCol = CellColumn(hero);
+            lHeroRow = CellRow(hero);
+            if (!AtCellBoundary(hero)
+                || OpenAt(state, lHeroCol + ColumnStep(hero.lHeading), lHeroRow + RowStep(hero.lHeading))) {
+                StepActor(hero);
+            }
             // The power runs down before the ghosts move, and a ghost it leaves is no longer scared.
             const int32_t powerLeft = state.iPowerTimer - t;
             const bool bScared = ghost.bScared && powerLeft > 0;
@@ -179,7 +163,7 @@ void GhostForecast::Forecast(const GameState& state, int frames)
                 const int32_t row = at.lY / H + 1;
                 if (at.lX % W == 0 && at.lY % H == 0 && OpenAt(state, col, row)
                     && state.Grid(col, row).bJunction) {
-                    Choices(state, at, bScared ? 0.0f : chase, choices);
+                    Choices(state, at, bScared ? 0.0f : chases[k], choices);
                 } else {
                     choices.assign(1, at);
                 }
@@ -207,7 +191,7 @@ void GhostForecast::Forecast(const GameState& state, int frames)
             const int32_t heroReach = t * kActorStep + 2 * kTouchPoints * kPointSize;
             for (const Place& at : next) {
                 if (std::abs(at.lX - state.Hero.lX) + std::abs(at.lY - state.Hero.lY) <= heroReach) {
-                    Mark(t, at, bScared, powerLeft);
+                    Mark(t, k, at, bScared, powerLeft);
                 }
             }
             now.swap(next);

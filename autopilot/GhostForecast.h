@@ -1,9 +1,10 @@
 #pragma once
 // Where the ghosts may be in each of the next few frames, and how likely: every way the rules let
 // a ghost go at a junction (any heading but back, each as likely, or a chase towards the hero),
-// followed frame by frame. Nothing but what is on screen goes in: the maze, the actors, the
-// level, who is scared and for how long.
+// followed frame by frame. Nothing but what is on screen goes in: the maze, the actors, who is
+// scared and for how long, and how often each ghost has been seen to chase.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -14,17 +15,20 @@ namespace chomper::autopilot {
 
 class GhostForecast {
 public:
+    static constexpr std::size_t kGhosts = 4;
+    using Dangers = std::array<float, kGhosts>;
     // A scared ghost counts as prey only while this many frames of power are left after a meeting.
     static constexpr int kPreyMargin = 6;
 
-    // Follows every ghost through frames 1 to frames after this one.
-    void Forecast(const GameState& state, int frames);
+    // Follows every ghost through frames 1 to frames after this one, each chasing at a junction
+    // as likely as it says.
+    void Forecast(const GameState& state, int frames, const std::array<float, kGhosts>& chases);
     int Frames() const { return lFrames; }
-    // How likely a hero standing at pixel (x, y) after frame t's moves is caught there (a sum
-    // over the ghosts, so it may pass 1); 0 for frames not forecast.
-    float Danger(int t, int32_t x, int32_t y) const;
-    // Whether a hero there may eat a scared ghost, with power enough left to get away afterwards.
-    bool Prey(int t, int32_t x, int32_t y) const;
+    // How likely a hero standing at pixel (x, y) after frame t's moves is caught there by each
+    // ghost; none for frames not forecast or where no ghost can be.
+    const Dangers* DangersAt(int t, int32_t x, int32_t y) const;
+    // How likely a hero there eats a scared ghost, with power enough left to get away afterwards.
+    float Prey(int t, int32_t x, int32_t y) const;
 
 private:
     struct Place {
@@ -36,25 +40,27 @@ private:
 
     // How likely a ghost at a junction takes each heading next.
     void Choices(const GameState& state, const Place& at, float chase, std::vector<Place>& out) const;
-    void Mark(int t, const Place& at, bool bScared, int32_t powerLeft);
+    void Mark(int t, std::size_t ghost, const Place& at, bool bScared, int32_t powerLeft);
     std::size_t Point(int32_t x, int32_t y) const;
     std::size_t FrameStart(int t) const;
 
     int lFrames = 0;
     int32_t lPointsAcross = 0;
     int32_t lPointsDown = 0;
+    // The cell a ghost chases in the frame being followed: the hero's, as if it went straight on
+    // until a wall stops it.
     int32_t lHeroCol = 0;
     int32_t lHeroRow = 0;
     // What one forecast says of a frame and 8-pixel point; only what the stamp of the present
     // forecast marks holds, so nothing is cleared between forecasts.
     struct Touch {
         uint32_t stamp = 0;
-        float danger = 0.0f;
-        bool bPrey = false;
+        Dangers danger{};
+        float prey = 0.0f;
     };
     // The touch at pixel (x, y) in frame t, or none where this forecast marked nothing.
     const Touch* TouchAt(int t, int32_t x, int32_t y) const;
-    void Add(std::size_t at, float chance, bool bScared, bool bPrey);
+    void Add(std::size_t at, std::size_t ghost, float chance, bool bScared, bool bPrey);
 
     // Per frame and 8-pixel point of the maze.
     std::vector<Touch> touches;

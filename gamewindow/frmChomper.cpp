@@ -26,6 +26,7 @@
 #include "services/Dialogs.h"
 #include "services/Help.h"
 #include "services/HighScores.h"
+#include "services/OwnTitleBar.h"
 #include "services/ScreenMetrics.h"
 #include "services/WayOut.h"
 
@@ -72,6 +73,12 @@ frmChomper::frmChomper(GameOptions gameOptions)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ChomperValdoro"));
     setWindowIcon(ProgramIcon());
+    // Where the program draws the title bar itself, the maze and the panel go below it.
+    AddOwnTitleBar(*this);
+    if (QWidget& area = ClientAreaOf(*this); &area != this) {
+        clientView.setParent(&area);
+        clientView.show();
+    }
     BuildOptionsPanel();
     // The design size, also given to the client area: the window's frame comes on top of it.
     resize(TwipsRect(this, 0, 0, 6570, 5535).size());
@@ -110,7 +117,7 @@ frmChomper::~frmChomper()
 
 void frmChomper::BuildOptionsPanel()
 {
-    fraOptions = new QFrame(this);
+    fraOptions = new QFrame(&ClientAreaOf(*this));
     fraOptions->setObjectName(QStringLiteral("fraOptions"));
     fraOptions->setFrameShape(QFrame::NoFrame);
     // A frame without border shows no caption; it is kept for what the panel is called.
@@ -210,7 +217,7 @@ void frmChomper::LoadUpForm()
         // The whole panel is the client area; the real frame's title bar and borders come on top,
         // where a fixed 20-pixel allowance would not fit every window manager. Sized before it is
         // shown: a window manager may answer a resize that follows the first map with the old size.
-        resize(fraOptions->size());
+        resize(fraOptions->size().grownBy(OwnTitleBarMargins(*this)));
         show();
         if (ScreenWidthPixels() < 1024 || ScreenHeightPixels() < 768) {
             optMazeSize[1]->setEnabled(false);
@@ -281,8 +288,8 @@ void frmChomper::FitWindowToMaze()
 bool frmChomper::FitAndCentre()
 {
     // The client area is exactly the maze as shown; the outer size is whatever the real frame adds
-    // to it.
-    const QSize maze = ShownMaze();
+    // to it. A title bar of the program's own is part of the window.
+    const QSize window = ShownMaze().grownBy(OwnTitleBarMargins(*this));
     bool bAsked = false;
     constexpr Qt::WindowStates kOwnSize = Qt::WindowMaximized | Qt::WindowFullScreen;
     if (windowState() & kOwnSize) {
@@ -290,12 +297,12 @@ bool frmChomper::FitAndCentre()
         bAsked = true;
     }
     // What the window system really has, not what the toolkit last heard of it.
-    if (ActualClientGeometry(this).value_or(geometry()).size() != maze) {
+    if (ActualClientGeometry(this).value_or(geometry()).size() != window) {
         const bool bWasFitting = std::exchange(bFitting, true);
         // The toolkit would drop a request for the size it believes the window has already.
-        if (size() == maze)
-            resize(maze + QSize(1, 0));
-        resize(maze);
+        if (size() == window)
+            resize(window + QSize(1, 0));
+        resize(window);
         bFitting = bWasFitting;
         bAsked = true;
     }
@@ -310,7 +317,7 @@ QSize frmChomper::ShownMaze()
     // frame around it, the maze is shown scaled down to the largest size that fits.
     double scale = 1;
     if (modes.Watching() && screen() != nullptr && !maze.isEmpty()) {
-        const QSize room = screen()->availableGeometry().size().shrunkBy(Frame());
+        const QSize room = screen()->availableGeometry().size().shrunkBy(Frame() + OwnTitleBarMargins(*this));
         scale = std::min({1.0,
                           static_cast<double>(room.width()) / maze.width(),
                           static_cast<double>(room.height()) / maze.height()});
@@ -465,13 +472,14 @@ void frmChomper::closeEvent(QCloseEvent* event)
 void frmChomper::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    clientView.setGeometry(rect());
+    const QWidget& area = ClientAreaOf(*this);
+    clientView.setGeometry(area.rect());
     // Scaled down, the surface keeps the maze's own size and the view shows it smaller.
     const GameState& state = game.State();
     if (clientView.Scale() < 1)
         client.SetSize(state.iMazeCols * W, state.iMazeRows * H);
     else
-        client.SetSize(width(), height());
+        client.SetSize(area.width(), area.height());
     Form_Resize();
     Form_Paint();
 }

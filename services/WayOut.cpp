@@ -1,5 +1,7 @@
 #include "services/WayOut.h"
 
+#include "services/OwnTitleBar.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -51,6 +53,8 @@ int RunBox(QDialog& box, BoxEnd end)
     if (Leaving(OwnerOf(box)))
         return EndResult(end);
     State().boxes.append({&box, end});
+    // Where the program draws its windows' title bars, a box's shows its title and close alone.
+    AddOwnTitleBar(box);
     const int result = box.exec();
     State().boxes.removeIf([&box](const OpenBox& open) { return open.box == &box || !open.box; });
     return result;

@@ -17,6 +17,7 @@
 
 #include "graphics/SpriteGenerators.h"
 #include "graphics/TutorialPictures.h"
+#include "services/OwnTitleBar.h"
 #include "tutorial/PictureBox.h"
 
 namespace chomper {
@@ -119,7 +120,10 @@ frmTutor::frmTutor(QWidget* parent)
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle("Form1");
-    setFixedSize(kClientWidth, kClientHeight);
+    // Where the program draws the title bar itself, the window's controls go below it.
+    AddOwnTitleBar(*this);
+    setFixedSize(QSize(kClientWidth, kClientHeight).grownBy(OwnTitleBarMargins(*this)));
+    QWidget* area = &ClientAreaOf(*this);
     setFont(SansFont(kControlPoints));
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
@@ -129,7 +133,7 @@ frmTutor::frmTutor(QWidget* parent)
     if (screen)
         move(screen->availableGeometry().center() - rect().center());
 
-    txtInfo = new QTextEdit(this);
+    txtInfo = new QTextEdit(area);
     txtInfo->setObjectName("txtInfo");
     txtInfo->setGeometry(40, 16, 561, 137);
     txtInfo->setReadOnly(true);
@@ -141,23 +145,23 @@ frmTutor::frmTutor(QWidget* parent)
     txtInfo->document()->setDocumentMargin(2);
     txtInfo->setTabStopDistance(LabelColumn(QFontMetricsF(txtInfo->font())));
 
-    pbNext = new QPushButton(tr("&Next"), this);
+    pbNext = new QPushButton(tr("&Next"), area);
     pbNext->setObjectName("pbNext");
     pbNext->setGeometry(624, 56, 65, 25);
     pbNext->setDefault(true);
     connect(pbNext, &QPushButton::clicked, this, &frmTutor::pbNext_Click);
 
     TutorialPictures pictures = TutorialPictures::Load();
-    pNormal = new PictureBox(this, "pNormal", std::move(pictures.pNormal), 40, 224);
-    pMask = new PictureBox(this, "pMask", std::move(pictures.pMask), 80, 224);
-    pBackgrnd = new PictureBox(this, "pBackgrnd", std::move(pictures.pBackgrnd), 288, 208);
-    pMap = new PictureBox(this, "pMap", std::move(pictures.pMap), 504, 208);
-    pFang = new PictureBox(this, "pFang", std::move(pictures.pFang), 592, 432);
-    pChomp[0] = new PictureBox(this, "pChomp(0)", std::move(pictures.pChomp[0]), 40, 280);
-    pChomp[1] = new PictureBox(this, "pChomp(1)", std::move(pictures.pChomp[1]), 208, 280);
-    pGhosts.push_back(new PictureBox(this, "pGhosts(0)", std::move(pictures.pGhosts.at(0)), 496, 240));
+    pNormal = new PictureBox(area, "pNormal", std::move(pictures.pNormal), 40, 224);
+    pMask = new PictureBox(area, "pMask", std::move(pictures.pMask), 80, 224);
+    pBackgrnd = new PictureBox(area, "pBackgrnd", std::move(pictures.pBackgrnd), 288, 208);
+    pMap = new PictureBox(area, "pMap", std::move(pictures.pMap), 504, 208);
+    pFang = new PictureBox(area, "pFang", std::move(pictures.pFang), 592, 432);
+    pChomp[0] = new PictureBox(area, "pChomp(0)", std::move(pictures.pChomp[0]), 40, 280);
+    pChomp[1] = new PictureBox(area, "pChomp(1)", std::move(pictures.pChomp[1]), 208, 280);
+    pGhosts.push_back(new PictureBox(area, "pGhosts(0)", std::move(pictures.pGhosts.at(0)), 496, 240));
 
-    fraDummy = new QGroupBox(tr("Dummy Images"), this);
+    fraDummy = new QGroupBox(tr("Dummy Images"), area);
     fraDummy->setObjectName("fraDummy");
     fraDummy->setGeometry(96, 384, 401, 137);
     AddLabel(fraDummy, "Label1", tr("Closing Mouths"), 56, 24);
@@ -257,7 +261,7 @@ void frmTutor::RunGenerator(const GeneratorCall& call)
 void frmTutor::CreateNewGhost(COLORREF& lColor, int16_t& iIndex)
 {
     const PictureBox* previous = pGhosts.at(static_cast<size_t>(iIndex - 1));
-    auto* ghost = new PictureBox(this,
+    auto* ghost = new PictureBox(&ClientAreaOf(*this),
                                  QString("pGhosts(%1)").arg(iIndex),
                                  chomper::CreateNewGhost(previous->Image(), lColor),
                                  previous->x(),
@@ -350,6 +354,8 @@ void frmTutor::ClearImage()
 void frmTutor::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // The lines join controls of the client area, which lets the window's own picture through.
+    painter.translate(ClientAreaOf(*this).pos());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColorFromColorref(lForeColor), iDrawWidth));
     painter.drawLines(pointerLines.data(), static_cast<int>(pointerLines.size()));

@@ -138,8 +138,9 @@ void Report(const char* maze, const std::vector<uint32_t>& seeds, const std::vec
 
 int Usage()
 {
-    std::fputs("usage: autopilot_bench [--first SEED] [--games N] [--every-game]\n"
-               "  plays N games (40) on each maze, seeds SEED (1) onwards, and prints how they went\n",
+    std::fputs("usage: autopilot_bench [--first SEED] [--games N] [--maze small|large] [--every-game]\n"
+               "  plays N games (40) on each maze (or the one named), seeds SEED (1) onwards, and\n"
+               "  prints how they went\n",
                stderr);
     return 2;
 }
@@ -153,11 +154,15 @@ int main(int argc, char** argv)
     uint32_t first = 1;
     uint32_t count = 40;
     bool bEveryGame = false;
+    std::vector<bool> mazes = {false, true};  // large or not
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if ((arg == "--first" || arg == "--games") && i + 1 < argc) {
             const unsigned long value = std::strtoul(argv[++i], nullptr, 10);
             (arg == "--first" ? first : count) = static_cast<uint32_t>(value);
+        } else if (arg == "--maze" && i + 1 < argc
+                   && (argv[i + 1] == std::string("small") || argv[i + 1] == std::string("large"))) {
+            mazes = {argv[++i] == std::string("large")};
         } else if (arg == "--every-game") {
             bEveryGame = true;
         } else {
@@ -172,12 +177,12 @@ int main(int argc, char** argv)
     for (uint32_t i = 0; i < count; ++i) {
         seeds.push_back(first + i);
     }
-    // Both mazes' games in one queue, spread over the processors.
-    std::vector<GameFigures> figures(seeds.size() * 2);
+    // Every maze's games in one queue, spread over the processors.
+    std::vector<GameFigures> figures(seeds.size() * mazes.size());
     std::atomic<std::size_t> nextGame{0};
     const auto work = [&] {
         for (std::size_t i = nextGame++; i < figures.size(); i = nextGame++) {
-            figures[i] = PlayOne(seeds[i % seeds.size()], i >= seeds.size());
+            figures[i] = PlayOne(seeds[i % seeds.size()], mazes[i / seeds.size()]);
         }
     };
     std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency() / 2));
@@ -187,13 +192,12 @@ int main(int argc, char** argv)
     for (std::thread& worker : workers) {
         worker.join();
     }
-    Report("small",
-           seeds,
-           {figures.begin(), figures.begin() + static_cast<std::ptrdiff_t>(seeds.size())},
-           bEveryGame);
-    Report("large",
-           seeds,
-           {figures.begin() + static_cast<std::ptrdiff_t>(seeds.size()), figures.end()},
-           bEveryGame);
+    for (std::size_t m = 0; m < mazes.size(); ++m) {
+        const auto begin = figures.begin() + static_cast<std::ptrdiff_t>(m * seeds.size());
+        Report(mazes[m] ? "large" : "small",
+               seeds,
+               {begin, begin + static_cast<std::ptrdiff_t>(seeds.size())},
+               bEveryGame);
+    }
     return 0;
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "autopilot/Autopilot.h"
+#include "autopilot/ChaseHabits.h"
 #include "rules/Heading.h"
 #include "rules/Host.h"
 #include "tests/rules/ScriptedHost.h"
@@ -187,6 +191,63 @@ TEST(AutopilotPlanning, APowerPelletIsTakenWhenGhostsCloseIn)
           North},
          vk::Right},
     });
+}
+
+TEST(AutopilotForecast, HowOftenEachGhostChasesIsLearntFromItsChoices)
+{
+    // All four ghosts stand on the junction going East, the hero West of them: only a chase
+    // takes a ghost back West; wandering takes it East or South.
+    const Fixture junction{{
+        "XXXXXXXXX",
+        "X H   G X",
+        "XXXXXX XX",
+        "X       X",
+        "XXXXXXXXX",
+    }};
+    Rig rig;
+    GameState& state = LayOut(rig, junction);
+    autopilot::Glimpse before = autopilot::GlimpseOf(state);
+    before.ghosts.fill(Actor{6 * W, H, East});
+    const auto watchOnce = [&](autopilot::ChaseHabits& habits, bool bBackAtCorner, int round) {
+        for (std::size_t k = 0; k < before.ghosts.size(); ++k) {
+            // The first ghost chases every time; the others wander, East and South by turns.
+            const int32_t heading = k == 0 ? West : round % 2 == 0 ? East : South;
+            state.Ghosts[k] = Actor{before.ghosts[k].lX + ColumnStep(heading) * kActorStep,
+                                    before.ghosts[k].lY + RowStep(heading) * kActorStep,
+                                    heading};
+        }
+        if (bBackAtCorner) {
+            state.Ghosts[0] = Actor{W, H, West};
+        }
+        habits.Watch(before, state);
+    };
+
+    autopilot::ChaseHabits habits;
+    const auto unknown = habits.ChaseChances(1);
+    for (const float chance : unknown) {
+        EXPECT_NEAR(chance, 0.15f, 1e-4f);  // the tempers 0 to 3 tenths, any ghost any of them
+    }
+    for (int round = 0; round < 8; ++round) {
+        watchOnce(habits, false, round);
+    }
+    const auto learnt = habits.ChaseChances(1);
+    EXPECT_NEAR(learnt[0], 0.3f, 0.01f);
+    for (std::size_t k = 1; k < learnt.size(); ++k) {
+        EXPECT_NEAR(learnt[k], 0.1f, 0.01f);
+    }
+    EXPECT_NEAR(habits.ChaseChances(3)[0], 0.5f, 0.01f);  // a tenth more each level
+
+    // A ghost eaten and back at its corner has shown no choice; a new game forgets.
+    autopilot::ChaseHabits unseen;
+    for (int round = 0; round < 8; ++round) {
+        watchOnce(unseen, true, round);
+    }
+    EXPECT_GT(unseen.ChaseChances(1)[0], unknown[0]) << "the others wandering says something of it too";
+    EXPECT_LT(unseen.ChaseChances(1)[0], 0.25f);
+    before.lScore = 10;
+    std::fill(std::begin(state.Ghosts), std::end(state.Ghosts), Actor{W, H, East});
+    habits.Watch(before, state);
+    EXPECT_NEAR(habits.ChaseChances(1)[0], 0.15f, 1e-4f);
 }
 
 }  // namespace

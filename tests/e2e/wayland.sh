@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The program natively on Wayland, under Weston's headless backend: the launcher and a game
 # window (a recording played back with --watch) map at their sizes and show what they show on
-# X11. Weston takes no injected keys or clicks, so this covers what can be seen: the recording is
+# X11, under the title bar the program draws there (Weston draws none), with the caption whole and
+# the buttons each window has on X11. Weston takes no injected keys or clicks, so this covers what can be seen: the recording is
 # made on X11 first, and the tutorial window, which only a click opens in the program, is shown by
 # the small shell that shows it alone (the same window code). Placing windows is the compositor's
 # business on Wayland; the program's centring asks nothing there.
 source "$(dirname "$0")/launcher_lib.sh"
+source "$(dirname "$0")/wayland_lib.sh"
 program="$1"
 render="$2"
 tutor_shell="$3"
@@ -20,11 +22,14 @@ sleep 0.5
 read -r left right top bottom < <(xprop -id "$launcher" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 read -r w h < <(client_size "$launcher")
 launcher_outer="$((w + left + right)) $((h + top + bottom))"
+launcher_buttons="$(x11_buttons "$launcher")"
 xwd -id "$launcher" -silent | convert xwd:- "png:$e2e_tmp/launcher-x11.png"
 if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS"; cp "$e2e_tmp/launcher-x11.png" "$E2E_SHOTS/"; fi
 start_game
+game_buttons="$(x11_buttons "$form")"
 hold "$form" Left
-sleep 4
+# Long enough that its playback still stands while a loaded machine takes its screenshots.
+sleep 12
 press "$form" Escape
 wait_for 10 gone "$form" || fail "the game window stayed open"
 close_window "$launcher"
@@ -40,29 +45,15 @@ e2e_pids+=("$tutor_pid")
 tutor="$(wait_window "Form1" 15)"
 sleep 0.5
 read -r tutor_w tutor_h < <(client_size "$tutor")
+tutor_buttons="$(x11_buttons "$tutor")"
+echo "on X11: the launcher asks for $launcher_buttons, the game window for $game_buttons, the tutorial for $tutor_buttons"
 xwd -id "$tutor" -silent | convert xwd:- "png:$e2e_tmp/tutor-x11.png"
 kill "$tutor_pid"
 wait "$tutor_pid" 2>/dev/null || true
 
-# Weston with a runtime folder and a socket of its own; its debug mode lets the screenshooter in.
+# Weston headless; its debug mode lets the screenshooter in.
 unset DISPLAY
-export XDG_RUNTIME_DIR="$e2e_tmp/wayland-run" WAYLAND_DISPLAY="chomper-e2e-$$"
-mkdir -p "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-cat >"$e2e_tmp/weston.ini" <<INI
-[core]
-idle-time=0
-[shell]
-background-color=0xff${background#\#}
-panel-position=none
-locking=false
-animation=none
-startup-animation=none
-INI
-weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --socket="$WAYLAND_DISPLAY" \
-  --debug --config="$e2e_tmp/weston.ini" --log="$e2e_tmp/weston.log" 2>/dev/null &
-e2e_pids+=($!)
-wait_for 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(cat "$e2e_tmp/weston.log")"
+start_weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --debug
 
 # wayland_shot NAME: the compositor's picture of the screen.
 wayland_shot() {
@@ -101,6 +92,7 @@ same_pixels() {
   [ "$(compare -metric AE "$e2e_tmp/a.png" "$e2e_tmp/b.png" null: 2>&1)" = 0 ]
 }
 
+
 for_program() {
   HOME="$HOME" QT_QPA_PLATFORM=wayland SDL_AUDIODRIVER=dummy "$program" "$@" >"$e2e_tmp/program.log" 2>&1 &
   program_pid=$!
@@ -122,6 +114,7 @@ read -r bx by < <(found_at launcher "$e2e_tmp/buttons.png")
 side=$((bx - 266 - box_x))
 top=$((by - 66 - box_y))
 echo "launcher: $box_w x $box_h with a frame of $side px beside and below the client area, $top px above"
+same_buttons launcher "$launcher_buttons" launcher
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 
@@ -145,17 +138,8 @@ for cut in 768x32+0+0 768x32+0+544 32x576+0+0 32x576+736+0; do
   same_pixels "$e2e_tmp/game.png" "${w}x${h}+$((cx + x))+$((cy + y))" "$e2e_tmp/maze.png" "$cut" ||
     fail "the maze's walls at $cut are not as drawn"
 done
-# The caption in the title bar the toolkit draws (Weston offers no decorations of its own): every
-# word of it, the score last, stands clear of the icon and the buttons. The bar's columns that hold
-# anything but its background, in runs: the icon, the caption's words, a wide gap, the buttons.
-title_runs() {
-  local bar="${box_w}x$((top - 10))+${box_x}+$((box_y + 5))" background
-  background="$(convert "$e2e_tmp/$1.png" -format "%[pixel:p{$((box_x + box_w / 2)),$((box_y + 2))}]" info:)"
-  convert "$e2e_tmp/$1.png" -crop "$bar" +repage -fuzz 8% -fill white -opaque "$background" \
-    -fill black +opaque white -colorspace gray -scale "${box_w}x1!" -depth 8 txt:- |
-    awk -F'[,:( ]+' 'NR > 1 { dark = $4 < 250; if (dark && !run) { start = $1; run = 1 }
-      if (!dark && run) { printf "%d %d\n", start, $1 - 1; run = 0 } } END { if (run) print start, $1 }'
-}
+# The caption in the game window's bar: every word of it, the score last, stands clear of the icon
+# and the buttons.
 # caption_fits NAME: sets caption_* from the runs (all of them in caption_runs); true if the caption spans a status caption's
 # width and a gap of 24 pixels parts it from the buttons.
 caption_fits() {
@@ -175,11 +159,13 @@ caption_fits() {
   [ -n "$caption_buttons_at" ] && [ $((caption_start - icon_end)) -ge 24 ] &&
     [ $((caption_end - caption_start)) -ge 250 ]
 }
-caption_seen() { wayland_shot caption && read -r box_w box_h box_x box_y < <(window_box caption) && caption_fits caption; }
+caption_shot=game
+caption_seen() { caption_shot=caption && wayland_shot caption && read -r box_w box_h box_x box_y < <(window_box caption) && caption_fits caption; }
 # The screenshot that found the game window first: a short recording may end before another is taken.
 caption_fits game || wait_for 10 caption_seen ||
   fail "the caption does not fit its title bar: the runs of the bar were ${caption_runs:-none}"
 echo "caption: drawn from $caption_start to $caption_end, the bar's icon ends at $icon_end, its buttons begin at $caption_buttons_at"
+same_buttons "$caption_shot" "$game_buttons" "game window"
 wait_exit 30
 if grep -i "error\|warning" "$e2e_tmp/program.log"; then fail "the program complained on Wayland"; fi
 
@@ -192,4 +178,5 @@ wait_for 15 shows tutor "$e2e_tmp/tutor-inside.png" "$tutor_w $tutor_h" ||
   fail "no tutorial window of $tutor_w x $tutor_h showing its first step as on X11 (with its frame $box_w x $box_h)"
 if grep -i "error\|warning" "$e2e_tmp/tutor.log"; then fail "the tutorial complained on Wayland"; fi
 echo "tutorial: $tutor_w x $tutor_h as on X11"
+same_buttons tutor "$tutor_buttons" tutorial
 echo "PASS"

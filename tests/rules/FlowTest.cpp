@@ -17,7 +17,7 @@ constexpr uint32_t kWinningSeed = 1;
 struct GameOptions {
     // An autopilot game of the small maze that this seed loses, its first life lost before any
     // extra life is won.
-    uint32_t lSeed = 2;
+    uint32_t lSeed = 9;
     bool bAutopilot = true;
     bool bSoundOn = false;
     bool bLargeMaze = false;

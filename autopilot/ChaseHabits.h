@@ -1,0 +1,48 @@
+#pragma once
+// How often each ghost chases the hero at a junction, learnt as a player learns it: from the
+// headings the ghosts take there. The ghosts differ in this, and each chases more level by
+// level; the choices seen tell them apart.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "rules/GameState.h"
+
+namespace chomper::autopilot {
+
+// The heading a ghost chasing from this cell takes towards the hero's cell, as the rules take it:
+// along the longer axis first, the other where that one is walled; -1 where both are.
+int32_t ChaseHeading(const GameState& state, int32_t col, int32_t row, int32_t heroCol, int32_t heroRow);
+
+// The actors and the game's progress as one frame showed them.
+struct Glimpse {
+    Actor hero;
+    std::array<Actor, 4> ghosts{};
+    int16_t iLevel = 0;
+    int32_t lScore = 0;
+};
+
+Glimpse GlimpseOf(const GameState& state);
+
+class ChaseHabits {
+public:
+    static constexpr std::size_t kGhosts = 4;
+
+    // Learns from the choices made between two frames in a row: as the one before showed the
+    // game, then the game as it is.
+    void Watch(const Glimpse& was, const GameState& is);
+    // For each ghost, how likely it chases at its next junction on this level.
+    std::array<float, kGhosts> ChaseChances(int16_t iLevel) const;
+
+private:
+    // Each ghost chases for a number of tenths that is its own, one of 0 to 3 on the first level,
+    // one more on each level after it; no two ghosts share theirs.
+    static constexpr int kTempers = 4;
+    static float Chance(int temper, int16_t iLevel);
+
+    // Per ghost and temper: the log-likelihood of the choices seen.
+    std::array<std::array<double, kTempers>, kGhosts> likelihood{};
+};
+
+}  // namespace chomper::autopilot
