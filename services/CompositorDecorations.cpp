@@ -1,8 +1,10 @@
 #include "services/CompositorDecorations.h"
 
 #include <QGuiApplication>
-#include <cstring>
-#include <wayland-client.h>
+#include <cstdio>
+#include <dlfcn.h>
+
+#include "services/ModuleBesideProgram.h"
 
 namespace chomper {
 
@@ -10,24 +12,23 @@ namespace {
 
 bool AskCompositor()
 {
-    // The socket the toolkit reached, from the same WAYLAND_DISPLAY.
-    wl_display* display = wl_display_connect(nullptr);
-    if (display == nullptr)
+    ModuleBesideProgram module = OpenModuleBesideProgram(kCompositorDecorationsModulePath);
+    using AskFunction = bool (*)();
+    const auto ask = module.handle != nullptr
+                         ? reinterpret_cast<AskFunction>(dlsym(module.handle, kCompositorDecorationsFunction))
+                         : nullptr;
+    if (ask == nullptr) {
+        if (module.handle != nullptr) {
+            module.problem = module.path + ": not a module of this version of the program";
+            dlclose(module.handle);
+        }
+        std::fprintf(stderr,
+                     "chomper-valdoro: cannot ask the compositor for title bars, drawing its own: %s\n",
+                     module.problem.c_str());
         return false;
-    bool bOffered = false;
-    wl_registry* registry = wl_display_get_registry(display);
-    const auto global = [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
-        if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
-            *static_cast<bool*>(data) = true;
-    };
-    const wl_registry_listener listener{global, [](void*, wl_registry*, uint32_t) {}};
-    wl_registry_add_listener(registry, &listener, &bOffered);
-    // Every global is announced before the answer to this round trip.
-    if (wl_display_roundtrip(display) < 0)
-        bOffered = false;
-    wl_registry_destroy(registry);
-    wl_display_disconnect(display);
-    return bOffered;
+    }
+    // Kept loaded: the Wayland client library is the toolkit's own on Wayland.
+    return ask();
 }
 
 }  // namespace

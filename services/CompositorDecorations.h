@@ -11,4 +11,11 @@ namespace chomper {
 // tells nothing of its registry). False off Wayland, and where no connection can be made.
 bool CompositorOffersDecorations();
 
+// The question is asked in a module of its own (services/CompositorDecorationsModule.cpp), the
+// only code linked with the Wayland client library, so that a start on X11 does not load it. Its
+// file, from the program's folder, and its one exported function:
+// extern "C" bool chomper_compositor_offers_decorations().
+inline constexpr char kCompositorDecorationsModulePath[] = "modules/chomper-valdoro-wayland.so";
+inline constexpr char kCompositorDecorationsFunction[] = "chomper_compositor_offers_decorations";
+
 }  // namespace chomper

@@ -2,45 +2,30 @@
 
 #include <cstdio>
 #include <dlfcn.h>
-#include <filesystem>
-#include <system_error>
+
+#include "services/ModuleBesideProgram.h"
 
 namespace chomper {
 
 namespace {
 
-// The module in the folder of the running program's file, as the kernel knows it: not found through
-// the current folder, the search path or any variable.
-std::filesystem::path ModuleBesideProgram(std::string& problem)
-{
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        problem = "the program's own file is unknown: " + error.message();
-        return {};
-    }
-    return program.parent_path() / kSdlModulePath;
-}
-
 const SdlModuleEntries* Load()
 {
-    std::string problem;
+    ModuleBesideProgram module = OpenModuleBesideProgram(kSdlModulePath);
     const SdlModuleEntries* entries = nullptr;
-    const std::filesystem::path path = ModuleBesideProgram(problem);
-    if (void* module = path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    if (module.handle != nullptr) {
         using EntriesFunction = const SdlModuleEntries* (*)();
-        const auto entriesOf = reinterpret_cast<EntriesFunction>(dlsym(module, kSdlModuleEntriesFunction));
+        const auto entriesOf =
+            reinterpret_cast<EntriesFunction>(dlsym(module.handle, kSdlModuleEntriesFunction));
         entries = entriesOf != nullptr ? entriesOf() : nullptr;
         if (entries == nullptr || entries->iVersion != kSdlModuleVersion) {
-            problem = path.string() + ": not a module of this version of the program";
+            module.problem = module.path + ": not a module of this version of the program";
             entries = nullptr;
-            dlclose(module);
+            dlclose(module.handle);
         }
-    } else if (!path.empty()) {
-        problem = dlerror();
     }
     if (entries == nullptr)
-        std::fprintf(stderr, "chomper-valdoro: no sound and no game pads: %s\n", problem.c_str());
+        std::fprintf(stderr, "chomper-valdoro: no sound and no game pads: %s\n", module.problem.c_str());
     return entries;
 }
 

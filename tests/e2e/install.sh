@@ -17,7 +17,9 @@ program="$(readlink -f "$link")"
 [ -x "$program" ] && [ "$program" != "$link" ] || fail "bin/chomper-valdoro does not lead to the program"
 case "$(readlink "$link")" in /*) fail "the link is absolute: $(readlink "$link")" ;; esac
 folder="$(dirname "$program")"
-[ -f "$folder/modules/chomper-valdoro-sdl.so" ] || fail "no SDL module beside the program in $folder"
+for module in sdl wayland; do
+  [ -f "$folder/modules/chomper-valdoro-$module.so" ] || fail "no $module module beside the program in $folder"
+done
 for n in 1 2 3 4 5; do
   head -c 4 "$folder/Data$n.dat" 2>/dev/null | grep -q RIFF || fail "no sound file Data$n.dat beside the program in $folder"
 done
