@@ -10,6 +10,13 @@
 
 namespace chomper {
 
+namespace {
+
+// Areas kept apart between two paints: a frame presents a dozen.
+constexpr std::size_t kMostAreas = 64;
+
+}  // namespace
+
 ClientView::ClientView(const Surface& clientSurface, QWidget* parent) : QWidget(parent), client(clientSurface)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -35,8 +42,20 @@ void ClientView::ShowAlone()
 
 void ClientView::Present(const QRect& area)
 {
-    drawn += area;
     bRepaintDue = true;
+    // A frame's actors are drawn inside the cells just erased for them.
+    for (const QRect& earlier : drawn)
+        if (earlier.contains(area))
+            return;
+    // A view not painted for a long while (hidden) keeps one area around all of them.
+    if (drawn.size() >= kMostAreas) {
+        QRect all = area;
+        for (const QRect& earlier : drawn)
+            all |= earlier;
+        drawn.assign(1, all);
+        return;
+    }
+    drawn.push_back(area);
 }
 
 void ClientView::RequestRepaint()
@@ -45,10 +64,6 @@ void ClientView::RequestRepaint()
         return;
     if (direct) {
         SendDrawn();
-        return;
-    }
-    if (scale == 1) {
-        update(drawn);
         return;
     }
     QRegion area;
@@ -76,9 +91,8 @@ QRect ClientView::ViewArea(const QRect& surfaceArea) const
                         upper(surfaceArea.top() + surfaceArea.height()) - 1));
 }
 
-QRect ClientView::DeviceArea(const QRect& area) const
+QRect ClientView::DeviceArea(const QRect& area, double ratio)
 {
-    const double ratio = devicePixelRatioF();
     return QRect(QPoint(static_cast<int>(std::floor(area.left() * ratio)),
                         static_cast<int>(std::floor(area.top() * ratio))),
                  QPoint(static_cast<int>(std::ceil((area.right() + 1) * ratio)) - 1,
@@ -95,11 +109,12 @@ QRect ClientView::Picture() const
 
 void ClientView::SendDrawn()
 {
-    shown.Update(client, devicePixelRatioF() * scale, drawn);
+    const double ratio = devicePixelRatioF();
+    shown.Update(client, ratio * scale, drawn);
     const QRect picture = Picture();
     for (const QRect& r : drawn)
-        direct->Send(shown.Image(), DeviceArea(ViewArea(r) & picture));
-    drawn = QRegion();
+        direct->Send(shown.Image(), DeviceArea(ViewArea(r) & picture, ratio));
+    drawn.clear();
     direct->Flush();
 }
 
@@ -109,17 +124,18 @@ void ClientView::paintEvent(QPaintEvent* event)
 {
     // A new size or scale converts the whole surface; otherwise only what was drawn. An exposed
     // area that nothing has drawn on since is shown again from the image as it is.
-    shown.Update(client, devicePixelRatioF() * scale, drawn);
-    drawn = QRegion();
+    const double ratio = devicePixelRatioF();
+    shown.Update(client, ratio * scale, drawn);
+    drawn.clear();
     const QImage& image = shown.Image();
     const QRect picture = Picture();
     const QRegion outside = QRegion(event->rect()).subtracted(picture);
 
     if (direct) {
         for (const QRect& r : outside)
-            direct->Clear(DeviceArea(r));
+            direct->Clear(DeviceArea(r, ratio));
         for (const QRect& asked : event->region())
-            direct->Send(image, DeviceArea(asked & picture));
+            direct->Send(image, DeviceArea(asked & picture, ratio));
         direct->Flush();
         return;
     }
@@ -128,12 +144,11 @@ void ClientView::paintEvent(QPaintEvent* event)
     // The image has one pixel per device pixel of the view: each area asked for is copied one to one from the
     // whole device pixels under it. Copying only those keeps a frame's few cells a small copy,
     // which the toolkit does in this thread instead of waking helper threads for the whole image.
-    const double ratio = devicePixelRatioF();
     for (const QRect& asked : event->region()) {
         const QRect area = asked & picture;
         if (area.isEmpty())
             continue;
-        const QRect device = DeviceArea(area) & image.rect();
+        const QRect device = DeviceArea(area, ratio) & image.rect();
         painter.drawImage(
             QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio),
             image,

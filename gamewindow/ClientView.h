@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "graphics/SharpImage.h"
 #include "graphics/Surface.h"
@@ -46,8 +47,8 @@ private:
     // The view's logical pixels that show an area of the surface, and at a scale below 1 also
     // the neighbours its blended edges take in.
     QRect ViewArea(const QRect& surfaceArea) const;
-    // The device pixels under an area of logical pixels of the view.
-    QRect DeviceArea(const QRect& area) const;
+    // The device pixels under an area of logical pixels of the view, ratio device pixels to one.
+    static QRect DeviceArea(const QRect& area, double ratio);
     // The view's logical pixels that show the surface.
     QRect Picture() const;
     // What was drawn, straight to the view's window.
@@ -56,7 +57,7 @@ private:
     const Surface& client;
     double scale = 1;
     SharpImage shown{PixelOrder::Window};
-    QRegion drawn;                            // presented since the last paint, not yet in the image
+    std::vector<QRect> drawn;                 // presented since the last paint, not yet in the image
     bool bRepaintDue = false;                 // presented since the last request
     std::unique_ptr<X11WindowPixels> direct;  // the view's own window, on X11 once alone
 };

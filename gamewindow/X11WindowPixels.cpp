@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 
 namespace chomper {
@@ -48,6 +51,24 @@ bool LaidOutAsRgb32(const xcb_setup_t* setup, uint8_t depth, xcb_visualid_t visu
     return false;
 }
 
+// Whether the server can attach memory handed to it as a descriptor (shared memory 1.2): only a
+// server on this machine can.
+bool SharesMemory(xcb_connection_t* connection)
+{
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);
+    if (extension == nullptr || !extension->present)
+        return false;
+    const ReplyPtr<xcb_shm_query_version_reply_t> version(
+        xcb_shm_query_version_reply(connection, xcb_shm_query_version(connection), nullptr), &std::free);
+    return version
+           && (version->major_version > 1 || (version->major_version == 1 && version->minor_version >= 2));
+}
+
+std::size_t Bytes(QSize size)
+{
+    return static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4;
+}
+
 }  // namespace
 
 std::unique_ptr<X11WindowPixels> X11WindowPixels::For(const QWidget& nativeWidget)
@@ -67,19 +88,22 @@ std::unique_ptr<X11WindowPixels> X11WindowPixels::For(const QWidget& nativeWidge
     if (!geometry || !attributes
         || !LaidOutAsRgb32(xcb_get_setup(connection), geometry->depth, attributes->visual))
         return nullptr;
-    const xcb_gcontext_t gc = xcb_generate_id(connection);
+    return std::unique_ptr<X11WindowPixels>(
+        new X11WindowPixels(connection, window, geometry->depth, SharesMemory(connection)));
+}
+
+X11WindowPixels::X11WindowPixels(xcb_connection_t* xcb, uint32_t windowId, uint8_t windowDepth,
+                                 bool bCanShare)
+    : connection(xcb), window(windowId), gc(xcb_generate_id(xcb)), depth(windowDepth), bShared(bCanShare)
+{
     // Black for Clear; no exposure events for what a request could not draw.
     const uint32_t values[] = {0, 0};
     xcb_create_gc(connection, gc, window, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, values);
-    return std::unique_ptr<X11WindowPixels>(new X11WindowPixels(connection, window, gc, geometry->depth));
 }
-
-X11WindowPixels::X11WindowPixels(xcb_connection_t* xcb, uint32_t windowId, uint32_t gcId, uint8_t windowDepth)
-    : connection(xcb), window(windowId), gc(gcId), depth(windowDepth)
-{}
 
 X11WindowPixels::~X11WindowPixels()
 {
+    Unshare();
     xcb_free_gc(connection, gc);
     xcb_flush(connection);
 }
@@ -89,6 +113,77 @@ void X11WindowPixels::Send(const QImage& image, const QRect& area)
     const QRect inside = area & image.rect();
     if (inside.isEmpty())
         return;
+    if (bShared && (mirrorSize == image.size() || ShareSize(image.size())))
+        SendShared(image, inside);
+    else
+        SendInRequests(image, inside);
+}
+
+void X11WindowPixels::SendShared(const QImage& image, const QRect& inside)
+{
+    const auto width = static_cast<std::size_t>(mirrorSize.width());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        std::memcpy(mirror + static_cast<std::size_t>(y) * width + static_cast<std::size_t>(inside.left()),
+                    reinterpret_cast<const uint32_t*>(image.constScanLine(y)) + inside.left(),
+                    static_cast<std::size_t>(inside.width()) * 4);
+    xcb_shm_put_image(connection,
+                      window,
+                      gc,
+                      static_cast<uint16_t>(mirrorSize.width()),
+                      static_cast<uint16_t>(mirrorSize.height()),
+                      static_cast<uint16_t>(inside.left()),
+                      static_cast<uint16_t>(inside.top()),
+                      static_cast<uint16_t>(inside.width()),
+                      static_cast<uint16_t>(inside.height()),
+                      static_cast<int16_t>(inside.left()),
+                      static_cast<int16_t>(inside.top()),
+                      depth,
+                      XCB_IMAGE_FORMAT_Z_PIXMAP,
+                      0,
+                      segment,
+                      0);
+}
+
+bool X11WindowPixels::ShareSize(QSize size)
+{
+    Unshare();
+    const int fd = memfd_create("chomper-view", MFD_CLOEXEC);
+    void* memory = MAP_FAILED;
+    if (fd >= 0 && ftruncate(fd, static_cast<off_t>(Bytes(size))) == 0)
+        memory = mmap(nullptr, Bytes(size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (memory == MAP_FAILED) {
+        if (fd >= 0)
+            close(fd);
+        bShared = false;
+        return false;
+    }
+    // The request takes the descriptor over. Asked once a size, so its answer is waited for.
+    const xcb_shm_seg_t id = xcb_generate_id(connection);
+    const ReplyPtr<xcb_generic_error_t> error(
+        xcb_request_check(connection, xcb_shm_attach_fd_checked(connection, id, fd, 1)), &std::free);
+    if (error) {
+        munmap(memory, Bytes(size));
+        bShared = false;
+        return false;
+    }
+    segment = id;
+    mirror = static_cast<uint32_t*>(memory);
+    mirrorSize = size;
+    return true;
+}
+
+void X11WindowPixels::Unshare()
+{
+    if (mirror == nullptr)
+        return;
+    xcb_shm_detach(connection, segment);
+    munmap(mirror, Bytes(mirrorSize));
+    mirror = nullptr;
+    mirrorSize = QSize();
+}
+
+void X11WindowPixels::SendInRequests(const QImage& image, const QRect& inside)
+{
     const auto width = static_cast<uint32_t>(inside.width());
     // As many whole rows a request as the server takes (its limit counts 4-byte units).
     const uint64_t limit = static_cast<uint64_t>(xcb_get_maximum_request_length(connection)) * 4;

@@ -1,10 +1,17 @@
 #pragma once
-// Pixels sent straight to a widget's own X window as image requests: no backing store, no paint
-// engine, and no answer waited for. Only where the window's pixels are 24-bit true colour laid
-// out as the image's RGB32 words.
+// Pixels sent straight to a widget's own X window: no backing store, no paint engine, and no
+// answer waited for. Where the server shares memory with us the pixels go through a segment both
+// map, the window's mirror, and a frame's requests are a few bytes each; otherwise they go in
+// the image requests themselves. Only where the window's pixels are 24-bit true colour laid out
+// as the image's RGB32 words.
+//
+// The server reads the segment whenever it gets to a request, so it may find there pixels drawn
+// after the request was sent; those are sent again by the next frame, which is why no request
+// has to be waited for.
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -31,13 +38,25 @@ public:
     void Flush();
 
 private:
-    X11WindowPixels(xcb_connection_t* connection, uint32_t window, uint32_t gc, uint8_t depth);
+    X11WindowPixels(xcb_connection_t* connection, uint32_t window, uint8_t depth, bool bShared);
+
+    void SendInRequests(const QImage& image, const QRect& area);
+    void SendShared(const QImage& image, const QRect& area);
+    // A segment of the image's size, attached to the server; false where it could not be had.
+    bool ShareSize(QSize size);
+    void Unshare();
 
     xcb_connection_t* connection;
     uint32_t window;
     uint32_t gc;
     uint8_t depth;
-    std::vector<uint32_t> rows;  // one request's rows, end to end
+    bool bShared;                // the server can attach our memory
+    std::vector<uint32_t> rows;  // one image request's rows, end to end
+
+    // The shared segment: the window's pixels as last sent, row after row.
+    uint32_t segment = 0;
+    uint32_t* mirror = nullptr;
+    QSize mirrorSize;
 };
 
 }  // namespace chomper

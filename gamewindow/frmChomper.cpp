@@ -373,8 +373,14 @@ void frmChomper::ShowStatus()
 {
     const GameState& state = game.State();
     const CaptionGaps gaps = OnWaylandTitleBar() ? CaptionGaps::Tight : CaptionGaps::Wide;
+    // Asked every frame; made again only when something it shows has changed.
+    const CaptionFacts facts{
+        state.iLives, state.iLevel, state.lScore, gaps, modes.Watching(), modes.ShownStand()};
+    if (captionShown == facts)
+        return;
+    captionShown = facts;
     const QString caption = StatusCaption(state.iLives, state.iLevel, state.lScore, gaps);
-    setWindowTitle(modes.Watching() ? WatchingCaption(caption, modes.ShownStand()) : caption);
+    setWindowTitle(facts.bWatching ? WatchingCaption(caption, facts.stand) : caption);
 }
 
 void frmChomper::Form_Resize()

@@ -7,12 +7,14 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "gamewindow/ClientView.h"
 #include "gamewindow/GameOptions.h"
 #include "gamewindow/GameWindowHost.h"
 #include "gamewindow/HeldKeys.h"
 #include "gamewindow/PlayModes.h"
+#include "gamewindow/StatusCaption.h"
 #include "gamewindow/WindowSystemGeometry.h"
 #include "graphics/PictureSet.h"
 #include "graphics/Renderer.h"
@@ -90,6 +92,18 @@ private:
     GameWindowHost host{*this, pictures, shownPictures, renderer, clientView, heldKeys, options.frameLogFile};
     PlayModes modes{options, host};
     Game game{modes.GameHost()};
+
+    // What the caption shows, as last made.
+    struct CaptionFacts {
+        int16_t iLives;
+        int16_t iLevel;
+        int32_t lScore;
+        CaptionGaps gaps;
+        bool bWatching;
+        RecordedStand stand;
+        bool operator==(const CaptionFacts&) const = default;
+    };
+    std::optional<CaptionFacts> captionShown;
 
     bool bPlaying = false;  // PlayGame is on the stack: the window must not be destroyed
     bool bUnloadAfterGame = false;

@@ -64,7 +64,7 @@ std::vector<SharpImage::Tap> SharpImage::Taps(int32_t logical, double ratio)
     return taps;
 }
 
-void SharpImage::Update(const Surface& surface, double ratio, const QRegion& drawn)
+void SharpImage::Update(const Surface& surface, double ratio, std::span<const QRect> drawn)
 {
     if (ratio <= 0)
         ratio = 1;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRegion>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "graphics/Surface.h"
@@ -23,7 +24,11 @@ public:
 
     // Brings the device pixels that show what was drawn (logical pixels of the surface) up to
     // date; the whole image when the surface's size or the ratio has changed since the last update.
-    void Update(const Surface& surface, double ratio, const QRegion& drawn);
+    void Update(const Surface& surface, double ratio, std::span<const QRect> drawn);
+    void Update(const Surface& surface, double ratio, const QRegion& drawn)
+    {
+        Update(surface, ratio, std::span<const QRect>(drawn.begin(), drawn.end()));
+    }
 
     // RGB32, with the ratio as its device pixel ratio; empty before the first update. A surface in
     // window order at scale 1 is this image: it shows what is drawn on it until the next update.

@@ -18,7 +18,13 @@ using Samples = AudioOutput::Samples;
 constexpr int kDeviceFreq = 22050;
 constexpr SDL_AudioFormat kDeviceFormat = AUDIO_S16SYS;
 constexpr Uint8 kDeviceChannels = 1;
-constexpr Uint16 kDeviceSamples = 512;  // about 23 ms a buffer
+// About 93 ms a buffer. While it has audio left to hand over, SDL's PulseAudio backend wakes its
+// thread at each of the server's requests for more, a quarter of the buffer apart but at most
+// 20 ms. A buffer that holds a whole pellet blip (60 ms) hands it over in one write, after which
+// the thread sleeps until the next sound; a 23 ms one woke it some 14 times a blip, and 170 times
+// a second through the longer sounds (50 now). A sound that starts on a quiet device is written at
+// once, so its onset does not wait for the buffer.
+constexpr Uint16 kDeviceSamples = 2048;
 
 size_t FrameBytes(const SDL_AudioSpec& format)
 {

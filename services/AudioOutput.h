@@ -1,7 +1,7 @@
 #pragma once
 // The one audio device of the program, opened at the first sound. SDL's audio thread takes the
 // sound from here. Once it has taken the last of it, the thread waits in the callback until the
-// next sound: a paused SDL 2 device keeps its thread feeding silence to the server, some 200 times
+// next sound: a paused SDL 2 device keeps its thread feeding silence to the server, tens of times
 // a second on PulseAudio, while a waiting thread is quiet and starts the next sound at once.
 
 #include <SDL.h>

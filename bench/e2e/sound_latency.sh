@@ -42,7 +42,12 @@ for ((round = 1; $(pellets_seen) < wanted; round++)); do
 done
 sink_latency_us="$(pactl list sinks | sed -n 's/.*configured \([0-9]*\) usec.*/\1/p' | head -n 1)"
 stop_recording
-"$sound_probe" find "$(dirname "$program")/Data2.dat" "$e2e_tmp/sink.raw" 0.9 >"$e2e_tmp/blips"
+# Blips one after another alternate with a take a whole tone up, as the program plays it.
+raised_blip="$e2e_tmp/raised-blip.wav"
+sox -t wav "$(dirname "$program")/Data2.dat" -b 16 "$raised_blip" speed 1.122462 rate 22050
+for blip in "$(dirname "$program")/Data2.dat" "$raised_blip"; do
+  "$sound_probe" find "$blip" "$e2e_tmp/sink.raw" 0.9
+done >"$e2e_tmp/blips"
 
 echo "sink latency:  ${sink_latency_us} us, added to every onset"
 python3 - "$sink_latency_us" "$frames" "$e2e_tmp/blips" "$e2e_tmp"/captions.* <<'PY'

@@ -50,16 +50,17 @@ wait_for() {
   done
 }
 
-# start_display WIDTH HEIGHT: Xvfb on a free display number, then openbox, with HOME and the
-# settings folder inside the temporary directory.
+# start_display WIDTH HEIGHT [XVFB_OPTION...]: Xvfb on a free display number, then openbox, with
+# HOME and the settings folder inside the temporary directory.
 start_display() {
   local width="$1" height="$2"
+  shift 2
   export HOME="$e2e_tmp/home" XDG_CONFIG_HOME="$e2e_tmp/home/.config" XDG_RUNTIME_DIR="$e2e_tmp/run"
   mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   local fifo="$e2e_tmp/displayfd"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset 3>"$fifo" 2>"$e2e_tmp/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset "$@" 3>"$fifo" 2>"$e2e_tmp/xvfb.log" &
   e2e_pids+=($!)
   local number
   read -r -t 10 number <"$fifo" || fail "Xvfb did not start: $(cat "$e2e_tmp/xvfb.log")"

@@ -9,7 +9,10 @@ sink=chomper
 sound_rate=22050
 
 # start_sound_server: the server in a private folder, its socket the only server the program and
-# the tools may reach (no autospawn of another); sets sound_server_pid.
+# the tools may reach (no autospawn of another); sets sound_server_pid. PulseAudio's null sink
+# rewinds none of what it has mixed: a rewind (which starts a sound that ends an underrun at once)
+# re-mixes audio its monitor has already delivered, so the recording would lack the sound's first
+# milliseconds, which a listener hears.
 start_sound_server() {
   local folder="$e2e_tmp/pulse"
   mkdir -p "$folder" && chmod 700 "$folder"
@@ -22,7 +25,7 @@ start_sound_server() {
   export PULSE_RUNTIME_PATH="$folder" PULSE_SERVER="unix:$folder/native"
   pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
     -L "module-native-protocol-unix auth-anonymous=1 socket=$folder/native" \
-    -L "module-null-sink sink_name=$sink" \
+    -L "module-null-sink sink_name=$sink norewinds=1" \
     -L "module-always-sink" >"$e2e_tmp/pulseaudio.log" 2>&1 &
   sound_server_pid=$!
   e2e_pids+=("$sound_server_pid")

@@ -113,9 +113,10 @@ open_f1_box() {
   box="$(window_id "Chomper-Valdoro")"
 }
 
-# The compositor decorates every window: the game window's client area is the maze alone, its top
-# walls as drawn, and the four fields of the caption show whole in its bar. The bar's columns that
-# hold the text, split where a gap is wider than a blank: the caption's four fields.
+# The compositor decorates every window, the boxes too: the game window's client area is the
+# maze alone, its top walls as drawn, and the four fields of the caption show whole in its bar.
+# The bar's columns that hold the text, split where a gap is wider than a blank: the caption's
+# four fields.
 start_program
 start_game_with_f1_box
 read -r _ x y w h border _ bar_x bar_y bar_w bar_h _ < <(sway_window "Chomper-Valdoro .*")
@@ -143,6 +144,8 @@ echo "caption: four fields in the compositor's bar of $bar_w px, the last ending
 # A window manager's close of the game window with the F1 box up: the window and its box go
 # within 1 s, the launcher stays.
 open_f1_box
+read -r _ _ _ _ _ border _ < <(sway_window "Chomper-Valdoro")
+[ "$border" = normal ] || fail "the compositor draws no title bar for the F1 box (border $border)"
 start="$(now_ms)"
 swaymsg "[con_id=$game] kill" >/dev/null
 wait_for 1 gone "$game" || fail "close-game f1-box: the game window stayed"

@@ -28,7 +28,8 @@ if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS"; cp "$e2e_tmp/launcher-x1
 start_game
 game_buttons="$(x11_buttons "$form")"
 hold "$form" Left
-sleep 4
+# Long enough that its playback still stands while a loaded machine takes its screenshots.
+sleep 12
 press "$form" Escape
 wait_for 10 gone "$form" || fail "the game window stayed open"
 close_window "$launcher"
