@@ -104,15 +104,27 @@ std::size_t Autopilot::CellAt(int32_t x, int32_t y) const
     return static_cast<std::size_t>((y / H) * cols + (x / W));
 }
 
-void Autopilot::MapDistances(const GameState& state, bool bPelletsLeft)
+bool Autopilot::MapDistances(const GameState& state)
 {
     cols = state.Grid.Cols();
-    const auto kindIs = [&](int32_t kind) {
-        return [&state, kind](int32_t col, int32_t row) { return state.Grid(col, row).lKind == kind; };
-    };
-    // With only power pellets left, they are the pellets to clear the level.
-    StepsFrom(state, kindIs(bPelletsLeft ? Pellet : PowerPellet), pelletSteps, stepQueue);
-    StepsFrom(state, kindIs(PowerPellet), powerSteps, stepQueue);
+    kinds.clear();
+    bool bPelletsLeft = false;
+    for (int32_t row = 1; row <= state.Grid.Rows(); ++row) {
+        for (int32_t col = 1; col <= cols; ++col) {
+            kinds.push_back(state.Grid(col, row).lKind);
+            bPelletsLeft = bPelletsLeft || kinds.back() == Pellet;
+        }
+    }
+    // The ways to the pellets change only when one is eaten.
+    if (kinds != mappedKinds) {
+        mappedKinds.swap(kinds);
+        const auto kindIs = [&](int32_t kind) {
+            return [&state, kind](int32_t col, int32_t row) { return state.Grid(col, row).lKind == kind; };
+        };
+        // With only power pellets left, they are the pellets to clear the level.
+        StepsFrom(state, kindIs(bPelletsLeft ? Pellet : PowerPellet), pelletSteps, stepQueue);
+        StepsFrom(state, kindIs(PowerPellet), powerSteps, stepQueue);
+    }
     const int32_t heroCol = CellColumn(state.Hero);
     const int32_t heroRow = CellRow(state.Hero);
     StepsFrom(
@@ -120,6 +132,7 @@ void Autopilot::MapDistances(const GameState& state, bool bPelletsLeft)
         [&](int32_t col, int32_t row) { return col == heroCol && row == heroRow; },
         heroSteps,
         stepQueue);
+    return bPelletsLeft;
 }
 
 void Autopilot::Walk(const GameState& state, Node& node, int32_t heading, int n, Outlook& outlook) const
@@ -132,13 +145,16 @@ void Autopilot::Walk(const GameState& state, Node& node, int32_t heading, int n,
         if (i == n && state.Grid(node.lX / W + 1, node.lY / H + 1).lKind == PowerPellet) {
             node.bPowered = true;
         }
-        const GhostForecast::Dangers* dangers = forecast.DangersAt(node.t, node.lX, node.lY);
-        if (!node.bPowered && dangers != nullptr) {
+        const GhostForecast::Touch* touch = forecast.TouchAt(node.t, node.lX, node.lY);
+        if (touch == nullptr) {
+            continue;
+        }
+        if (!node.bPowered) {
             for (std::size_t k = 0; k < node.caught.size(); ++k) {
-                node.caught[k] = std::max(node.caught[k], (*dangers)[k] * Weight(node.t));
+                node.caught[k] = std::max(node.caught[k], touch->danger[k] * Weight(node.t));
             }
         }
-        const float prey = forecast.Prey(node.t, node.lX, node.lY);
+        const float prey = touch->prey;
         if (prey > 0.0f) {
             outlook.preyCost = std::min(outlook.preyCost,
                                         static_cast<float>(node.t) + node.risk * kRiskFrames
@@ -240,16 +256,7 @@ Autopilot::Outlook Autopilot::Explore(const GameState& state, int32_t heading, b
 int16_t Autopilot::ChooseArrow(const GameState& state)
 {
     const Actor& hero = state.Hero;
-    bool bPelletsLeft = false;
-    for (int32_t row = 1; row <= state.Grid.Rows() && !bPelletsLeft; ++row) {
-        for (int32_t col = 1; col <= state.Grid.Cols(); ++col) {
-            if (state.Grid(col, row).lKind == Pellet) {
-                bPelletsLeft = true;
-                break;
-            }
-        }
-    }
-    MapDistances(state, bPelletsLeft);
+    const bool bPelletsLeft = MapDistances(state);
     forecast.Forecast(state, kForesight, habits.ChaseChances(state.iLevel));
 
     bool bAnyScared = false;

@@ -48,7 +48,9 @@ private:
     // Whether the board differs from the one last planned for by more than the frames the plan
     // foresaw: a turn to take, a ghost's choice at a junction seen, a ghost scared, eaten or back.
     bool NeedsPlan(const GameState& state) const;
-    void MapDistances(const GameState& state, bool bPelletsLeft);
+    // Maps the steps to the pellets and from the hero; says whether any pellet but power pellets
+    // is left.
+    bool MapDistances(const GameState& state);
     Outlook Explore(const GameState& state, int32_t heading, bool bPowerAllowed);
     // Moves a node n frames along a heading, adding the risk of being caught on the way.
     void Walk(const GameState& state, Node& node, int32_t heading, int n, Outlook& outlook) const;
@@ -63,6 +65,9 @@ private:
     std::vector<int> powerSteps;
     std::vector<int> heroSteps;
     std::vector<std::size_t> stepQueue;
+    // The cells' kinds the pellet maps were made for, and those of the present board.
+    std::vector<int32_t> mappedKinds;
+    std::vector<int32_t> kinds;
     // Per cell, frame and power: the queue's node there, for the search of one heading.
     std::vector<int> seen;
     std::vector<std::size_t> seenIndex;

@@ -114,18 +114,6 @@ const GhostForecast::Touch* GhostForecast::TouchAt(int t, int32_t x, int32_t y) 
     return touch.stamp == stamp ? &touch : nullptr;
 }
 
-const GhostForecast::Dangers* GhostForecast::DangersAt(int t, int32_t x, int32_t y) const
-{
-    const Touch* touch = TouchAt(t, x, y);
-    return touch == nullptr ? nullptr : &touch->danger;
-}
-
-float GhostForecast::Prey(int t, int32_t x, int32_t y) const
-{
-    const Touch* touch = TouchAt(t, x, y);
-    return touch == nullptr ? 0.0f : touch->prey;
-}
-
 void GhostForecast::Forecast(const GameState& state, int frames, const std::array<float, kGhosts>& chases)
 {
     lFrames = frames;

@@ -24,11 +24,17 @@ public:
     // as likely as it says.
     void Forecast(const GameState& state, int frames, const std::array<float, kGhosts>& chases);
     int Frames() const { return lFrames; }
-    // How likely a hero standing at pixel (x, y) after frame t's moves is caught there by each
-    // ghost; none for frames not forecast or where no ghost can be.
-    const Dangers* DangersAt(int t, int32_t x, int32_t y) const;
-    // How likely a hero there eats a scared ghost, with power enough left to get away afterwards.
-    float Prey(int t, int32_t x, int32_t y) const;
+
+    // What a hero standing at a pixel after a frame's moves meets there. Only what the stamp of
+    // the present forecast marks holds, so nothing is cleared between forecasts.
+    struct Touch {
+        uint32_t stamp = 0;
+        Dangers danger{};   // how likely each ghost catches it there
+        float prey = 0.0f;  // how likely it eats a scared ghost with power enough left to get away
+    };
+    // The touch at pixel (x, y) after frame t's moves; none for frames not forecast or where
+    // no ghost can be.
+    const Touch* TouchAt(int t, int32_t x, int32_t y) const;
 
 private:
     struct Place {
@@ -51,15 +57,6 @@ private:
     // until a wall stops it.
     int32_t lHeroCol = 0;
     int32_t lHeroRow = 0;
-    // What one forecast says of a frame and 8-pixel point; only what the stamp of the present
-    // forecast marks holds, so nothing is cleared between forecasts.
-    struct Touch {
-        uint32_t stamp = 0;
-        Dangers danger{};
-        float prey = 0.0f;
-    };
-    // The touch at pixel (x, y) in frame t, or none where this forecast marked nothing.
-    const Touch* TouchAt(int t, int32_t x, int32_t y) const;
     void Add(std::size_t at, std::size_t ghost, float chance, bool bScared, bool bPrey);
 
     // Per frame and 8-pixel point of the maze.
