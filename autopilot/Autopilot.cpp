@@ -56,13 +56,6 @@ int16_t ArrowFor(int32_t heading)
     }
 }
 
-bool Open(const GameState& state, int32_t x, int32_t y)
-{
-    const int32_t col = x / W + 1;
-    const int32_t row = y / H + 1;
-    return state.Grid.Contains(col, row) && state.Grid(col, row).lKind != Wall;
-}
-
 // Steps along open cells from every cell that passes the test; -1 where none leads.
 template <typename IsSource>
 void StepsFrom(const GameState& state, IsSource isSource, std::vector<int>& steps,
@@ -107,6 +100,7 @@ std::size_t Autopilot::CellAt(int32_t x, int32_t y) const
 bool Autopilot::MapDistances(const GameState& state)
 {
     cols = state.Grid.Cols();
+    rows = state.Grid.Rows();
     kinds.clear();
     bool bPelletsLeft = false;
     for (int32_t row = 1; row <= state.Grid.Rows(); ++row) {
@@ -135,14 +129,14 @@ bool Autopilot::MapDistances(const GameState& state)
     return bPelletsLeft;
 }
 
-void Autopilot::Walk(const GameState& state, Node& node, int32_t heading, int n, Outlook& outlook) const
+void Autopilot::Walk(Node& node, int32_t heading, int n, Outlook& outlook) const
 {
     for (int i = 1; i <= n; ++i) {
         node.lX += ColumnStep(heading) * kActorStep;
         node.lY += RowStep(heading) * kActorStep;
         ++node.t;
         // A power pellet is eaten before the ghosts' touch is tested, in the same frame.
-        if (i == n && state.Grid(node.lX / W + 1, node.lY / H + 1).lKind == PowerPellet) {
+        if (i == n && KindAt(node.lX, node.lY) == PowerPellet) {
             node.bPowered = true;
         }
         const GhostForecast::Touch* touch = forecast.TouchAt(node.t, node.lX, node.lY);
@@ -201,13 +195,14 @@ Autopilot::Outlook Autopilot::Explore(const GameState& state, int32_t heading, b
         n = (growing ? W - into : into) / kActorStep;
     }
     const auto enterable = [&](int32_t x, int32_t y) {
-        return Open(state, x, y) && (bPowerAllowed || state.Grid(x / W + 1, y / H + 1).lKind != PowerPellet);
+        const int32_t kind = KindAt(x, y);
+        return kind != Wall && (bPowerAllowed || kind != PowerPellet);
     };
     if (!enterable(hero.lX + ColumnStep(heading) * kActorStep * n,
                    hero.lY + RowStep(heading) * kActorStep * n)) {
         return outlook;
     }
-    Walk(state, start, heading, n, outlook);
+    Walk(start, heading, n, outlook);
     if (start.risk >= kGiveUp) {
         return outlook;
     }
@@ -233,7 +228,7 @@ Autopilot::Outlook Autopilot::Explore(const GameState& state, int32_t heading, b
                 continue;
             }
             Node to = node;
-            Walk(state, to, h, kFramesPerStep, outlook);
+            Walk(to, h, kFramesPerStep, outlook);
             if (to.risk >= kGiveUp) {
                 continue;
             }
@@ -327,7 +322,7 @@ int16_t Autopilot::ChooseArrow(const GameState& state)
     for (std::size_t i = 0; i < count; ++i) {
         const int32_t x = hero.lX + ColumnStep(candidates[i]) * W;
         const int32_t y = hero.lY + RowStep(candidates[i]) * H;
-        if (AtCellBoundary(hero) && !Open(state, x, y)) {
+        if (AtCellBoundary(hero) && KindAt(x, y) == Wall) {
             continue;
         }
         const auto scored = score(outlooks[i], candidates[i] == hero.lHeading ? 0.0f : kSwitchFrames);

@@ -53,13 +53,24 @@ private:
     bool MapDistances(const GameState& state);
     Outlook Explore(const GameState& state, int32_t heading, bool bPowerAllowed);
     // Moves a node n frames along a heading, adding the risk of being caught on the way.
-    void Walk(const GameState& state, Node& node, int32_t heading, int n, Outlook& outlook) const;
+    void Walk(Node& node, int32_t heading, int n, Outlook& outlook) const;
     void Consider(const Node& node, Outlook& outlook);
     std::size_t CellAt(int32_t x, int32_t y) const;
+    // The kind of the cell at pixel (x, y) on the board last mapped; a wall outside the maze.
+    int32_t KindAt(int32_t x, int32_t y) const
+    {
+        const int32_t col = x / W + 1;
+        const int32_t row = y / H + 1;
+        if (col < 1 || col > cols || row < 1 || row > rows) {
+            return Wall;
+        }
+        return mappedKinds[static_cast<std::size_t>((row - 1) * cols + (col - 1))];
+    }
 
     GhostForecast forecast;
     ChaseHabits habits;
     int32_t cols = 0;
+    int32_t rows = 0;
     // Per cell, index (row - 1) * cols + (col - 1): steps to the nearest pellet and power pellet.
     std::vector<int> pelletSteps;
     std::vector<int> powerSteps;

@@ -14,6 +14,9 @@ constexpr int32_t kPointSize = kActorStep;
 constexpr int32_t kCellPoints = W / kPointSize;
 // Actors touch with their corners this many points apart or fewer on both axes.
 constexpr int32_t kTouchPoints = 16 / kPointSize;
+// The points of a cell the hero can stand on: its top row and its left column.
+constexpr std::size_t kLinePoints = 2 * kCellPoints - 1;
+constexpr auto kCellPointsAcross = static_cast<uint32_t>(kCellPoints);
 bool OpenAt(const GameState& state, int32_t col, int32_t row)
 {
     return state.Grid.Contains(col, row) && state.Grid(col, row).lKind != Wall;
@@ -27,10 +30,17 @@ std::size_t GhostForecast::Point(int32_t x, int32_t y) const
            + static_cast<std::size_t>(x / kPointSize);
 }
 
-std::size_t GhostForecast::FrameStart(int t) const
+std::size_t GhostForecast::LinePoint(int32_t px, int32_t py) const
 {
-    return static_cast<std::size_t>(t - 1) * static_cast<std::size_t>(lPointsAcross * lPointsDown);
+    const auto across = static_cast<uint32_t>(px);
+    const auto down = static_cast<uint32_t>(py);
+    const std::size_t cell = (down / kCellPointsAcross) * lCellsAcross + across / kCellPointsAcross;
+    const uint32_t inRow = across % kCellPointsAcross;
+    const uint32_t inColumn = down % kCellPointsAcross;
+    return cell * kLinePoints + (inColumn == 0 ? inRow : kCellPointsAcross - 1 + inColumn);
 }
+
+std::size_t GhostForecast::FrameStart(int t) const { return static_cast<std::size_t>(t - 1) * lFrameSize; }
 
 void GhostForecast::Choices(const GameState& state, const Place& at, float chase,
                             std::vector<Place>& out) const
@@ -87,7 +97,7 @@ void GhostForecast::Mark(int t, std::size_t ghost, const Place& at, bool bScared
     const int32_t bottom = std::min(lPointsDown - 1, py + kTouchPoints);
     const std::size_t frame = FrameStart(t);
     const auto add = [&](int32_t x, int32_t y) {
-        Add(frame + static_cast<std::size_t>(y * lPointsAcross + x), ghost, at.chance, bScared, bPrey);
+        Add(frame + LinePoint(x, y), ghost, at.chance, bScared, bPrey);
     };
     // The hero stands only on the lines through the cells' corners: a whole row of points on a
     // horizontal line, a whole column on a vertical one, and nothing elsewhere.
@@ -110,7 +120,13 @@ const GhostForecast::Touch* GhostForecast::TouchAt(int t, int32_t x, int32_t y) 
     if (t < 1 || t > lFrames) {
         return nullptr;
     }
-    const Touch& touch = touches[FrameStart(t) + Point(x, y)];
+    const int32_t px = x / kPointSize;
+    const int32_t py = y / kPointSize;
+    // Off the lines through the cells' corners no hero stands and nothing is marked.
+    if (px % kCellPoints != 0 && py % kCellPoints != 0) {
+        return nullptr;
+    }
+    const Touch& touch = touches[FrameStart(t) + LinePoint(px, py)];
     return touch.stamp == stamp ? &touch : nullptr;
 }
 
@@ -120,9 +136,12 @@ void GhostForecast::Forecast(const GameState& state, int frames, const std::arra
     lPointsAcross = state.Grid.Cols() * kCellPoints;
     lPointsDown = state.Grid.Rows() * kCellPoints;
     const auto points = static_cast<std::size_t>(lPointsAcross * lPointsDown);
+    lCellsAcross = static_cast<std::size_t>(state.Grid.Cols());
+    lFrameSize = lCellsAcross * static_cast<std::size_t>(state.Grid.Rows()) * kLinePoints;
+    const std::size_t linePoints = lFrameSize;
     // Sized for the largest maze and look-ahead so far; stamps instead of clearing.
-    if (touches.size() < points * static_cast<std::size_t>(frames)) {
-        touches.resize(points * static_cast<std::size_t>(frames));
+    if (touches.size() < linePoints * static_cast<std::size_t>(frames)) {
+        touches.resize(linePoints * static_cast<std::size_t>(frames));
     }
     if (seenAt.size() < points * 4) {
         seenAt.resize(points * 4, 0);

@@ -48,18 +48,23 @@ private:
     void Choices(const GameState& state, const Place& at, float chase, std::vector<Place>& out) const;
     void Mark(int t, std::size_t ghost, const Place& at, bool bScared, int32_t powerLeft);
     std::size_t Point(int32_t x, int32_t y) const;
+    // Where in a frame's touches the point (px, py), on a line through the cells' corners, lies.
+    std::size_t LinePoint(int32_t px, int32_t py) const;
     std::size_t FrameStart(int t) const;
 
     int lFrames = 0;
     int32_t lPointsAcross = 0;
     int32_t lPointsDown = 0;
+    std::size_t lCellsAcross = 0;
+    // The touches of one frame.
+    std::size_t lFrameSize = 0;
     // The cell a ghost chases in the frame being followed: the hero's, as if it went straight on
     // until a wall stops it.
     int32_t lHeroCol = 0;
     int32_t lHeroRow = 0;
     void Add(std::size_t at, std::size_t ghost, float chance, bool bScared, bool bPrey);
 
-    // Per frame and 8-pixel point of the maze.
+    // Per frame and 8-pixel point of the maze on a line through the cells' corners.
     std::vector<Touch> touches;
     uint32_t stamp = 0;
     std::vector<Place> now;
