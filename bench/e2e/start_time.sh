@@ -2,7 +2,10 @@
 # Benchmark, not a test: how long the program takes from exec to the first map of its launcher,
 # against a bare Qt 6 Widgets window of the launcher's size that the benchmark builds itself. The
 # two are started in turn on one display (Xvfb and openbox), 12 times each; prints both medians,
-# the ratio beside its goal, and how many libraries each has loaded by then.
+# the ratio beside its goal, and how many libraries each has loaded by then. A third side for
+# reference, the bare window with two captioned push buttons, shows what the toolkit itself costs
+# for a window like the launcher: showing such buttons sets up its accessibility (a D-Bus connection)
+# before the map, where the bare window does it after.
 # Usage: bench/e2e/start_time.sh [PROGRAM [BEFORE_PROGRAM]] (PROGRAM: build/bin/chomper-valdoro)
 # RUNS (default 12) sets how many starts each side makes.
 source "$(dirname "$0")/../../tests/e2e/lib.sh"
@@ -78,6 +81,7 @@ wait "$program_pid" 2>/dev/null || true
 
 cat >"$e2e_tmp/bare.cpp" <<CPP
 #include <QApplication>
+#include <QPushButton>
 #include <QWidget>
 int main(int argc, char** argv)
 {
@@ -85,17 +89,25 @@ int main(int argc, char** argv)
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare"));
     window.resize($width, $height);
+#ifdef WITH_BUTTONS
+    (new QPushButton(QStringLiteral("Graphical Tutorial on Sprite Animation using BitBlt"), &window))
+        ->setGeometry($width / 12, $height / 3, $width * 3 / 8, $height * 2 / 5);
+    (new QPushButton(QStringLiteral("Chompmaster"), &window))
+        ->setGeometry($width * 13 / 24, $height / 3, $width * 3 / 8, $height * 2 / 5);
+#endif
     window.show();
     return app.exec();
 }
 CPP
-g++ -O2 -fPIC -o "$e2e_tmp/bare" "$e2e_tmp/bare.cpp" $(pkg-config --cflags --libs Qt6Widgets) ||
-  fail "cannot build the bare window"
+for variant in bare buttons; do
+  g++ -O2 -fPIC $([ $variant = buttons ] && echo -DWITH_BUTTONS) -o "$e2e_tmp/$variant" "$e2e_tmp/bare.cpp" \
+    $(pkg-config --cflags --libs Qt6Widgets) || fail "cannot build the $variant window"
+done
 
-sides=(bare after)
-declare -A binary=([bare]="$e2e_tmp/bare" [after]="$program")
+sides=(bare buttons after)
+declare -A binary=([bare]="$e2e_tmp/bare" [buttons]="$e2e_tmp/buttons" [after]="$program")
 if [ -n "$before" ]; then
-  sides=(bare before after)
+  sides=(bare buttons before after)
   binary[before]="$before"
 fi
 for ((run = 1; run <= runs; run++)); do
@@ -116,5 +128,7 @@ done
 for side in "${sides[@]}"; do
   [ "$side" = bare ] && continue
   awk -v a="$(median "$e2e_tmp/$side.ms")" -v b="$(median "$e2e_tmp/bare.ms")" -v s="$side" \
-    'BEGIN {printf "ratio %s / bare: %.2f (goal <= 1.10)\n", s, a / b}'
+    'BEGIN {printf "ratio %s / bare: %.2f%s\n", s, a / b, s == "buttons" ? " (reference)" : " (goal <= 1.10)"}'
 done
+awk -v a="$(median "$e2e_tmp/after.ms")" -v b="$(median "$e2e_tmp/buttons.ms")" \
+  'BEGIN {printf "ratio after / buttons: %.2f (reference)\n", a / b}'
