@@ -138,10 +138,9 @@ void GhostForecast::Forecast(const GameState& state, int frames, const std::arra
     const auto points = static_cast<std::size_t>(lPointsAcross * lPointsDown);
     lCellsAcross = static_cast<std::size_t>(state.Grid.Cols());
     lFrameSize = lCellsAcross * static_cast<std::size_t>(state.Grid.Rows()) * kLinePoints;
-    const std::size_t linePoints = lFrameSize;
     // Sized for the largest maze and look-ahead so far; stamps instead of clearing.
-    if (touches.size() < linePoints * static_cast<std::size_t>(frames)) {
-        touches.resize(linePoints * static_cast<std::size_t>(frames));
+    if (touches.size() < lFrameSize * static_cast<std::size_t>(frames)) {
+        touches.resize(lFrameSize * static_cast<std::size_t>(frames));
     }
     if (seenAt.size() < points * 4) {
         seenAt.resize(points * 4, 0);
