@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <cstdio>
-#include <dlfcn.h>
 
 #include "services/ModuleBesideProgram.h"
 
@@ -12,23 +11,17 @@ namespace {
 
 bool AskCompositor()
 {
-    ModuleBesideProgram module = OpenModuleBesideProgram(kCompositorDecorationsModulePath);
-    using AskFunction = bool (*)();
-    const auto ask = module.handle != nullptr
-                         ? reinterpret_cast<AskFunction>(dlsym(module.handle, kCompositorDecorationsFunction))
-                         : nullptr;
-    if (ask == nullptr) {
-        if (module.handle != nullptr) {
-            module.problem = module.path + ": not a module of this version of the program";
-            dlclose(module.handle);
-        }
+    const ModuleBesideProgram module =
+        OpenModuleBesideProgram(kCompositorDecorationsModulePath, kCompositorDecorationsFunction);
+    if (module.function == nullptr) {
         std::fprintf(stderr,
                      "chomper-valdoro: cannot ask the compositor for title bars, drawing its own: %s\n",
                      module.problem.c_str());
         return false;
     }
     // Kept loaded: the Wayland client library is the toolkit's own on Wayland.
-    return ask();
+    using AskFunction = bool (*)();
+    return reinterpret_cast<AskFunction>(module.function)();
 }
 
 }  // namespace

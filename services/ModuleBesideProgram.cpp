@@ -6,7 +6,7 @@
 
 namespace chomper {
 
-ModuleBesideProgram OpenModuleBesideProgram(const char* relativePath)
+ModuleBesideProgram OpenModuleBesideProgram(const char* relativePath, const char* functionName)
 {
     // The program's file as the kernel knows it: not found through the current folder, the search
     // path or any variable.
@@ -19,9 +19,22 @@ ModuleBesideProgram OpenModuleBesideProgram(const char* relativePath)
     }
     module.path = (program.parent_path() / relativePath).string();
     module.handle = dlopen(module.path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module.handle == nullptr)
+    if (module.handle == nullptr) {
         module.problem = dlerror();
+        return module;
+    }
+    module.function = dlsym(module.handle, functionName);
+    if (module.function == nullptr)
+        RefuseModule(module);
     return module;
+}
+
+void RefuseModule(ModuleBesideProgram& module)
+{
+    dlclose(module.handle);
+    module.handle = nullptr;
+    module.function = nullptr;
+    module.problem = module.path + ": not a module of this version of the program";
 }
 
 }  // namespace chomper

@@ -1,7 +1,6 @@
 #include "services/SdlModule.h"
 
 #include <cstdio>
-#include <dlfcn.h>
 
 #include "services/ModuleBesideProgram.h"
 
@@ -11,18 +10,13 @@ namespace {
 
 const SdlModuleEntries* Load()
 {
-    ModuleBesideProgram module = OpenModuleBesideProgram(kSdlModulePath);
-    const SdlModuleEntries* entries = nullptr;
-    if (module.handle != nullptr) {
-        using EntriesFunction = const SdlModuleEntries* (*)();
-        const auto entriesOf =
-            reinterpret_cast<EntriesFunction>(dlsym(module.handle, kSdlModuleEntriesFunction));
-        entries = entriesOf != nullptr ? entriesOf() : nullptr;
-        if (entries == nullptr || entries->iVersion != kSdlModuleVersion) {
-            module.problem = module.path + ": not a module of this version of the program";
-            entries = nullptr;
-            dlclose(module.handle);
-        }
+    ModuleBesideProgram module = OpenModuleBesideProgram(kSdlModulePath, kSdlModuleEntriesFunction);
+    using EntriesFunction = const SdlModuleEntries* (*)();
+    const SdlModuleEntries* entries =
+        module.function != nullptr ? reinterpret_cast<EntriesFunction>(module.function)() : nullptr;
+    if (module.function != nullptr && (entries == nullptr || entries->iVersion != kSdlModuleVersion)) {
+        RefuseModule(module);
+        entries = nullptr;
     }
     if (entries == nullptr)
         std::fprintf(stderr, "chomper-valdoro: no sound and no game pads: %s\n", module.problem.c_str());
