@@ -70,8 +70,9 @@ void AudioOutput::Play(Sound sound)
 TickClock::time_point AudioOutput::HeardOutAt() const
 {
     const TickClock::time_point now = TickClock::now();
-    const size_t left = Left();
-    return left > 0 ? now + Duration(left + BufferBytes()) : now;
+    const std::lock_guard lock(mutex);
+    const size_t left = LeftLocked();
+    return left > 0 ? now + Duration(left + BufferBytes()) : std::max(now, takenHeardOutAt);
 }
 
 size_t AudioOutput::Left() const
@@ -128,6 +129,8 @@ void SDLCALL AudioOutput::Feed(void* userdata, Uint8* stream, int len)
         std::memcpy(stream, self.playing->data() + self.position, taken);
     std::memset(stream + taken, self.deviceFormat.silence, wanted - taken);
     self.position += taken;
+    if (taken > 0)
+        self.takenHeardOutAt = TickClock::now() + self.Duration(taken + self.BufferBytes());
 }
 
 size_t AudioOutput::BufferBytes() const

@@ -37,7 +37,8 @@ public:
     void Play(Sound sound);
 
     // When what is left of the sound and the device's buffer has been heard out. Never later than
-    // the sound's own length and one buffer from now, even when the device stalls.
+    // the sound's own length and one buffer from now, even when the device stalls. A sound the
+    // device took whole in one buffer is heard out one buffer after it was taken, not at once.
     TickClock::time_point HeardOutAt() const;
 
 private:
@@ -64,6 +65,8 @@ private:
     std::condition_variable soundArrived;
     Sound playing;
     std::size_t position = 0;
+    // When the audio the device took last has been played through its buffer.
+    TickClock::time_point takenHeardOutAt;
     bool closing = false;
 };
 

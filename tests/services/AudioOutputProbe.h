@@ -12,6 +12,16 @@ struct AudioOutputProbe {
         const AudioOutput& output = AudioOutput::Instance();
         return output.IsOpen() && output.Left() > 0;
     }
+
+    // Whether the sound is still to be heard: a short one the device took whole is, for a buffer.
+    static bool StillHeard()
+    {
+        const AudioOutput& output = AudioOutput::Instance();
+        if (!output.IsOpen())
+            return false;
+        const TickClock::time_point heardOutAt = output.HeardOutAt();
+        return heardOutAt > TickClock::now();
+    }
 };
 
 }  // namespace chomper

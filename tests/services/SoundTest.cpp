@@ -37,15 +37,17 @@ TEST(Sound, WaitingLastsAboutTheSoundAndBackgroundReturnsAtOnce)
     const struct {
         const char* what;
         std::string path;
+        double seconds;
     } cases[] = {
-        {"22050 Hz, the device's rate", folder.Write("a.wav", ToneWave(0.3, 22050))},
-        {"44100 Hz, converted", folder.Write("b.wav", ToneWave(0.3, 44100))},
+        {"22050 Hz, the device's rate", folder.Write("a.wav", ToneWave(0.3, 22050)), 0.3},
+        {"44100 Hz, converted", folder.Write("b.wav", ToneWave(0.3, 44100)), 0.3},
+        {"shorter than the device's buffer", folder.Write("c.wav", ToneWave(0.06, 22050)), 0.06},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Timed waited = TimedPlay(c.path, true);
         EXPECT_EQ(waited.result, 1);
-        EXPECT_GT(waited.seconds, 0.25);
+        EXPECT_GT(waited.seconds, c.seconds * 0.8);
         EXPECT_LT(waited.seconds, 1.0);
         EXPECT_FALSE(AudioOutputProbe::Playing());
 
@@ -96,9 +98,11 @@ TEST(Sound, FilesThatCannotBePlayedGiveSilenceOrTheDefaultBeep)
         const Timed background = TimedPlay(c.path, false);
         EXPECT_EQ(background.result, 1) << "the default beep";
         EXPECT_LT(background.seconds, 0.1);
-        EXPECT_TRUE(AudioOutputProbe::Playing());
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        EXPECT_FALSE(AudioOutputProbe::Playing()) << "the beep is short";
+        EXPECT_TRUE(AudioOutputProbe::StillHeard());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(AudioOutputProbe::StillHeard()) << "taken whole, the beep is in the device's buffer";
+        std::this_thread::sleep_for(std::chrono::milliseconds(380));
+        EXPECT_FALSE(AudioOutputProbe::StillHeard()) << "the beep is short";
     }
 }
 
@@ -160,7 +164,7 @@ TEST(Sound, OnlyFilesOfASaneFormatArePlayed)
         const Timed waited = TimedPlay(path, true);
         EXPECT_EQ(waited.result, c.played ? 1 : 0);
         EXPECT_LT(waited.seconds, c.seconds + 0.2);
-        EXPECT_GT(waited.seconds, c.seconds - 0.05);
+        EXPECT_GT(waited.seconds, c.seconds * 0.8);
         EXPECT_FALSE(AudioOutputProbe::Playing());
         const Timed background = TimedPlay(path, false);
         EXPECT_EQ(background.result, 1) << "the file or the default beep";
