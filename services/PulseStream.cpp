@@ -88,7 +88,9 @@ bool PulseStream::Write(const void* data, std::size_t bytes)
     while (!Broken() && pa_mainloop_iterate(loop, 0, nullptr) > 0) {}
     if (Broken() || pa_stream_write(stream, data, bytes, nullptr, 0, PA_SEEK_RELATIVE) < 0)
         return false;
-    return RunUntil([this] { return pa_context_is_pending(context) == 0; }, kSendTime);
+    // A server too busy to take it all in time gets the rest with the next sound.
+    RunUntil([this] { return pa_context_is_pending(context) == 0; }, kSendTime);
+    return !Broken();
 }
 
 void PulseStream::DropQueued()
