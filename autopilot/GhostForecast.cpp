@@ -161,38 +161,42 @@ void GhostForecast::Follow(const GameState& state, std::size_t ghost, uint32_t f
         const int64_t powerLeft = course.powerEnds - f;
         const bool bScared = course.bScared && powerLeft > 0;
         next.clear();
+        // Takes a place one step on its heading, where the maze goes on.
+        const auto advance = [&](const Place& choice) {
+            const Place to{choice.lX + ColumnStep(choice.lHeading) * kActorStep,
+                           choice.lY + RowStep(choice.lHeading) * kActorStep,
+                           choice.lHeading,
+                           choice.chance};
+            if (to.lX < 0 || to.lY < 0 || to.lX / kPointSize >= lPointsAcross
+                || to.lY / kPointSize >= lPointsDown) {
+                return;
+            }
+            const std::size_t key = Point(to.lX, to.lY) * 4 + static_cast<std::size_t>(to.lHeading & 3);
+            if (seenAt[key] == placeStamp) {
+                next[seenIndex[key]].chance += to.chance;
+                return;
+            }
+            seenAt[key] = placeStamp;
+            seenIndex[key] = next.size();
+            next.push_back(to);
+        };
         for (const Place& at : course.places) {
             const int32_t col = at.lX / W + 1;
             const int32_t row = at.lY / H + 1;
-            if (at.lX % W == 0 && at.lY % H == 0 && OpenAt(state, col, row)
-                && state.Grid(col, row).bJunction) {
-                const float chase = bScared ? 0.0f : course.chase;
-                int32_t chased = -1;
-                if (chase > 0) {
-                    chased = ChaseHeading(state, col, row, heroCol, heroRow);
-                    course.chased.push_back({f, col, row, chased});
-                }
-                Choices(state, at, chase, chased, choices);
-            } else {
-                choices.assign(1, at);
+            if (at.lX % W != 0 || at.lY % H != 0 || !OpenAt(state, col, row)
+                || !state.Grid(col, row).bJunction) {
+                advance(at);
+                continue;
             }
+            const float chase = bScared ? 0.0f : course.chase;
+            int32_t chased = -1;
+            if (chase > 0) {
+                chased = ChaseHeading(state, col, row, heroCol, heroRow);
+                course.chased.push_back({f, col, row, chased});
+            }
+            Choices(state, at, chase, chased, choices);
             for (const Place& choice : choices) {
-                const Place to{choice.lX + ColumnStep(choice.lHeading) * kActorStep,
-                               choice.lY + RowStep(choice.lHeading) * kActorStep,
-                               choice.lHeading,
-                               choice.chance};
-                if (to.lX < 0 || to.lY < 0 || to.lX / kPointSize >= lPointsAcross
-                    || to.lY / kPointSize >= lPointsDown) {
-                    continue;
-                }
-                const std::size_t key = Point(to.lX, to.lY) * 4 + static_cast<std::size_t>(to.lHeading & 3);
-                if (seenAt[key] == placeStamp) {
-                    next[seenIndex[key]].chance += to.chance;
-                    continue;
-                }
-                seenAt[key] = placeStamp;
-                seenIndex[key] = next.size();
-                next.push_back(to);
+                advance(choice);
             }
         }
         const uint32_t slot = f % kSlots;
