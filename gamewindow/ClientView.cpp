@@ -24,10 +24,10 @@ ClientView::ClientView(const Surface& clientSurface, QWidget* parent) : QWidget(
 
 ClientView::~ClientView() = default;
 
-void ClientView::ShowAlone()
+bool ClientView::ShowAlone()
 {
     if (direct || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
+        return direct != nullptr;
     // A window of the view's own would cover the widgets beside it, whose pixels share the
     // window around it: none are made for them.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
@@ -35,9 +35,10 @@ void ClientView::ShowAlone()
     winId();
     direct = X11WindowPixels::For(*this);
     if (!direct)
-        return;  // painted by the toolkit, in a window of its own
+        return false;  // painted by the toolkit, in a window of its own
     setAttribute(Qt::WA_PaintOnScreen);
     update();
+    return true;
 }
 
 void ClientView::Present(const QRect& area)
@@ -113,7 +114,7 @@ void ClientView::SendDrawn()
     shown.Update(client, ratio * scale, drawn);
     const QRect picture = Picture();
     for (const QRect& r : drawn)
-        direct->Send(shown.Image(), DeviceArea(ViewArea(r) & picture, ratio));
+        direct->Send(shown.Image(), DeviceArea(ViewArea(r) & picture, ratio), client.SharedMemory());
     drawn.clear();
     direct->Flush();
 }
@@ -135,7 +136,7 @@ void ClientView::paintEvent(QPaintEvent* event)
         for (const QRect& r : outside)
             direct->Clear(DeviceArea(r, ratio));
         for (const QRect& asked : event->region())
-            direct->Send(image, DeviceArea(asked & picture, ratio));
+            direct->Send(image, DeviceArea(asked & picture, ratio), client.SharedMemory());
         direct->Flush();
         return;
     }

@@ -26,8 +26,9 @@ public:
     ~ClientView() override;
 
     // Nothing else shows on the view's area from now on (the options panel has gone): on X11 the
-    // view's frames go straight to a window of its own.
-    void ShowAlone();
+    // view's frames go straight to a window of its own, and true says so. The server then reads
+    // a surface kept in shared memory (Surface::KeepInSharedMemory) where it is.
+    bool ShowAlone();
 
     // Shows what has been drawn on the surface inside area (logical pixels) at the next paint.
     void Present(const QRect& area);
