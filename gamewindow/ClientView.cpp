@@ -108,9 +108,16 @@ QRect ClientView::Picture() const
                  static_cast<int>(std::ceil(client.Height() * scale)));
 }
 
+double ClientView::Ratio()
+{
+    if (knownRatio == 0)
+        knownRatio = devicePixelRatioF();
+    return knownRatio;
+}
+
 void ClientView::SendDrawn()
 {
-    const double ratio = devicePixelRatioF();
+    const double ratio = Ratio();
     shown.Update(client, ratio * scale, drawn);
     const QRect picture = Picture();
     for (const QRect& r : drawn)
@@ -121,11 +128,19 @@ void ClientView::SendDrawn()
 
 QPaintEngine* ClientView::paintEngine() const { return direct ? nullptr : QWidget::paintEngine(); }
 
+bool ClientView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Resize)
+        knownRatio = 0;
+    return QWidget::event(event);
+}
+
 void ClientView::paintEvent(QPaintEvent* event)
 {
     // A new size or scale converts the whole surface; otherwise only what was drawn. An exposed
     // area that nothing has drawn on since is shown again from the image as it is.
-    const double ratio = devicePixelRatioF();
+    knownRatio = 0;
+    const double ratio = Ratio();
     shown.Update(client, ratio * scale, drawn);
     drawn.clear();
     const QImage& image = shown.Image();
