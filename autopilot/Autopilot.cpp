@@ -14,12 +14,14 @@ namespace chomper::autopilot {
 namespace {
 
 // Frames looked ahead: the ghosts' choices branch too widely to say more about later frames.
-constexpr int kForesight = 48;
+constexpr int kForesight = GhostForecast::kMostFrames;
+constexpr int kFramesPerStep = W / kActorStep;
+// Frames a node of the search can stand at: the look-ahead and one more step.
+constexpr int kTimes = kForesight + kFramesPerStep + 1;
 // A dangerous ghost this many steps from the hero, or nearer, is closing in.
 constexpr int kCloseIn = 6;
 // A power pellet farther than this many steps is no refuge from ghosts closing in.
 constexpr int kPowerReach = 8;
-constexpr int kFramesPerStep = W / kActorStep;
 constexpr int kSureFrames = 16;
 constexpr float kFarWeight = 0.3f;
 // Another heading than the present one must be better by this many frames to be taken.
@@ -38,7 +40,7 @@ constexpr std::array<int32_t, 4> kHeadings = {East, South, West, North};
 
 // Far frames count for less: the ghosts have chosen more by then, and the way will be planned
 // again many times before.
-float Weight(int t)
+constexpr float Weight(int t)
 {
     return t <= kSureFrames ? 1.0f
                             : 1.0f
@@ -56,39 +58,51 @@ int16_t ArrowFor(int32_t heading)
     }
 }
 
-// Steps along open cells from every cell that passes the test; -1 where none leads.
+// Steps along open cells, no more than reach, from every cell of the map whose kind passes the
+// test; -1 where none leads. The map holds cols cells a row.
 template <typename IsSource>
-void StepsFrom(const GameState& state, IsSource isSource, std::vector<int>& steps,
-               std::vector<std::size_t>& queue)
+void StepsFrom(const std::vector<int32_t>& kinds, int32_t cols, IsSource isSource, int reach,
+               std::vector<int>& steps, std::vector<std::size_t>& queue)
 {
-    const MazeGrid& grid = state.Grid;
-    const int32_t cols = grid.Cols();
-    steps.assign(static_cast<std::size_t>(cols * grid.Rows()), -1);
+    const auto size = static_cast<int32_t>(kinds.size());
+    steps.assign(kinds.size(), -1);
     queue.clear();
-    for (int32_t row = 1; row <= grid.Rows(); ++row) {
-        for (int32_t col = 1; col <= cols; ++col) {
-            if (grid(col, row).lKind != Wall && isSource(col, row)) {
-                const auto at = static_cast<std::size_t>((row - 1) * cols + (col - 1));
-                steps[at] = 0;
-                queue.push_back(at);
-            }
+    for (std::size_t at = 0; at < kinds.size(); ++at) {
+        if (kinds[at] != Wall && isSource(at)) {
+            steps[at] = 0;
+            queue.push_back(at);
         }
     }
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const std::size_t at = queue[next];
-        const int32_t col = static_cast<int32_t>(at) % cols + 1;
-        const int32_t row = static_cast<int32_t>(at) / cols + 1;
+        if (steps[at] >= reach) {
+            continue;
+        }
+        const auto cell = static_cast<int32_t>(at);
+        const int32_t col = cell % cols;
         for (const int32_t heading : kHeadings) {
             const int32_t c = col + ColumnStep(heading);
-            const int32_t r = row + RowStep(heading);
-            const auto to = static_cast<std::size_t>((r - 1) * cols + (c - 1));
-            if (grid.Contains(c, r) && grid(c, r).lKind != Wall && steps[to] < 0) {
-                steps[to] = steps[at] + 1;
-                queue.push_back(to);
+            const int32_t to = cell + ColumnStep(heading) + RowStep(heading) * cols;
+            if (c < 0 || c >= cols || to < 0 || to >= size) {
+                continue;
+            }
+            const auto toAt = static_cast<std::size_t>(to);
+            if (kinds[toAt] != Wall && steps[toAt] < 0) {
+                steps[toAt] = steps[at] + 1;
+                queue.push_back(toAt);
             }
         }
     }
 }
+
+// Each frame's share of a way's risk, by frame.
+constexpr std::array<float, kTimes> kWeights = [] {
+    std::array<float, kTimes> weights{};
+    for (std::size_t t = 0; t < weights.size(); ++t) {
+        weights[t] = Weight(static_cast<int>(t));
+    }
+    return weights;
+}();
 
 }  // namespace
 
@@ -109,21 +123,25 @@ bool Autopilot::MapDistances(const GameState& state)
             bPelletsLeft = bPelletsLeft || kinds.back() == Pellet;
         }
     }
+    const auto anywhere = static_cast<int>(kinds.size());
     // The ways to the pellets change only when one is eaten.
     if (kinds != mappedKinds) {
         mappedKinds.swap(kinds);
-        const auto kindIs = [&](int32_t kind) {
-            return [&state, kind](int32_t col, int32_t row) { return state.Grid(col, row).lKind == kind; };
+        const auto kindIs = [this](int32_t kind) {
+            return [this, kind](std::size_t at) { return mappedKinds[at] == kind; };
         };
         // With only power pellets left, they are the pellets to clear the level.
-        StepsFrom(state, kindIs(bPelletsLeft ? Pellet : PowerPellet), pelletSteps, stepQueue);
-        StepsFrom(state, kindIs(PowerPellet), powerSteps, stepQueue);
+        StepsFrom(
+            mappedKinds, cols, kindIs(bPelletsLeft ? Pellet : PowerPellet), anywhere, pelletSteps, stepQueue);
+        StepsFrom(mappedKinds, cols, kindIs(PowerPellet), anywhere, powerSteps, stepQueue);
     }
-    const int32_t heroCol = CellColumn(state.Hero);
-    const int32_t heroRow = CellRow(state.Hero);
+    // Only ghosts closing in are looked for from the hero.
+    const std::size_t heroCell = CellAt(state.Hero.lX, state.Hero.lY);
     StepsFrom(
-        state,
-        [&](int32_t col, int32_t row) { return col == heroCol && row == heroRow; },
+        mappedKinds,
+        cols,
+        [heroCell](std::size_t at) { return at == heroCell; },
+        kCloseIn,
         heroSteps,
         stepQueue);
     return bPelletsLeft;
@@ -139,16 +157,17 @@ void Autopilot::Walk(Node& node, int32_t heading, int n, Outlook& outlook) const
         if (i == n && KindAt(node.lX, node.lY) == PowerPellet) {
             node.bPowered = true;
         }
-        const GhostForecast::Touch* touch = forecast.TouchAt(node.t, node.lX, node.lY);
-        if (touch == nullptr) {
+        GhostForecast::Meeting meeting;
+        if (!forecast.MeetingAt(node.t, node.lX, node.lY, meeting)) {
             continue;
         }
         if (!node.bPowered) {
+            const float weight = kWeights[static_cast<std::size_t>(node.t)];
             for (std::size_t k = 0; k < node.caught.size(); ++k) {
-                node.caught[k] = std::max(node.caught[k], touch->danger[k] * Weight(node.t));
+                node.caught[k] = std::max(node.caught[k], meeting.danger[k] * weight);
             }
         }
-        const float prey = touch->prey;
+        const float prey = meeting.prey;
         if (prey > 0.0f) {
             outlook.preyCost = std::min(outlook.preyCost,
                                         static_cast<float>(node.t) + node.risk * kRiskFrames
@@ -208,8 +227,7 @@ Autopilot::Outlook Autopilot::Explore(const GameState& state, int32_t heading, b
     }
 
     ++seenStamp;
-    const int times = kForesight + kFramesPerStep + 1;
-    const auto keys = static_cast<std::size_t>(cols * state.Grid.Rows() * times * 2);
+    const auto keys = static_cast<std::size_t>(cols * state.Grid.Rows() * kTimes * 2);
     seen.resize(keys, 0);
     seenIndex.resize(keys, 0);
     queue.assign(1, start);
@@ -233,7 +251,7 @@ Autopilot::Outlook Autopilot::Explore(const GameState& state, int32_t heading, b
                 continue;
             }
             const std::size_t key =
-                (CellAt(to.lX, to.lY) * static_cast<std::size_t>(times) + static_cast<std::size_t>(to.t)) * 2
+                (CellAt(to.lX, to.lY) * static_cast<std::size_t>(kTimes) + static_cast<std::size_t>(to.t)) * 2
                 + (to.bPowered ? 1 : 0);
             if (seen[key] != seenStamp) {
                 seen[key] = seenStamp;
@@ -252,7 +270,7 @@ int16_t Autopilot::ChooseArrow(const GameState& state)
 {
     const Actor& hero = state.Hero;
     const bool bPelletsLeft = MapDistances(state);
-    forecast.Forecast(state, kForesight, habits.ChaseChances(state.iLevel));
+    forecast.Forecast(state, frame, kForesight, habits.ChaseChances(state.iLevel));
 
     bool bAnyScared = false;
     bool bClosingIn = false;
@@ -363,6 +381,7 @@ bool Autopilot::NeedsPlan(const GameState& state) const
 bool Autopilot::HoldsArrow(const GameState& state, int16_t vkCode)
 {
     if (vkCode == vk::Up) {
+        ++frame;
         if (bSeen) {
             habits.Watch(lastSeen, state);
         }

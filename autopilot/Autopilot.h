@@ -85,6 +85,8 @@ private:
     std::vector<Node> queue;
     int seenStamp = 0;
     int16_t chosenArrow = 0;
+    // Frames asked for, the forecast's clock.
+    uint32_t frame = 0;
     // The game as the last frame showed it; no plan yet while bSeen is false.
     bool bSeen = false;
     Glimpse lastSeen;

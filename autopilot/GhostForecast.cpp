@@ -10,16 +10,14 @@ namespace chomper::autopilot {
 
 namespace {
 
-constexpr int32_t kPointSize = kActorStep;
-constexpr int32_t kCellPoints = W / kPointSize;
-// Actors touch with their corners this many points apart or fewer on both axes.
-constexpr int32_t kTouchPoints = 16 / kPointSize;
-// The points of a cell the hero can stand on: its top row and its left column.
-constexpr std::size_t kLinePoints = 2 * kCellPoints - 1;
-constexpr auto kCellPointsAcross = static_cast<uint32_t>(kCellPoints);
 bool OpenAt(const GameState& state, int32_t col, int32_t row)
 {
     return state.Grid.Contains(col, row) && state.Grid(col, row).lKind != Wall;
+}
+
+bool SameCourse(const Actor& a, const Actor& b)
+{
+    return a.lX == b.lX && a.lY == b.lY && a.lHeading == b.lHeading;
 }
 
 }  // namespace
@@ -30,25 +28,15 @@ std::size_t GhostForecast::Point(int32_t x, int32_t y) const
            + static_cast<std::size_t>(x / kPointSize);
 }
 
-std::size_t GhostForecast::LinePoint(int32_t px, int32_t py) const
-{
-    const auto across = static_cast<uint32_t>(px);
-    const auto down = static_cast<uint32_t>(py);
-    const std::size_t cell = (down / kCellPointsAcross) * lCellsAcross + across / kCellPointsAcross;
-    const uint32_t inRow = across % kCellPointsAcross;
-    const uint32_t inColumn = down % kCellPointsAcross;
-    return cell * kLinePoints + (inColumn == 0 ? inRow : kCellPointsAcross - 1 + inColumn);
-}
+std::size_t GhostForecast::SlotStart(uint32_t frame) const { return (frame % kSlots) * lFrameSize; }
 
-std::size_t GhostForecast::FrameStart(int t) const { return static_cast<std::size_t>(t - 1) * lFrameSize; }
-
-void GhostForecast::Choices(const GameState& state, const Place& at, float chase,
-                            std::vector<Place>& out) const
+void GhostForecast::Choices(const GameState& state, const Place& at, float chase, int32_t heroCol,
+                            int32_t heroRow, std::vector<Place>& out) const
 {
     out.clear();
     const int32_t col = at.lX / W + 1;
     const int32_t row = at.lY / H + 1;
-    const int32_t chased = chase > 0 ? ChaseHeading(state, col, row, lHeroCol, lHeroRow) : -1;
+    const int32_t chased = chase > 0 ? ChaseHeading(state, col, row, heroCol, heroRow) : -1;
     const float wander = chased < 0 ? 1.0f : 1.0f - chase;
     for (const int32_t heading : {East, South, West, North}) {
         if (heading != Opposite(at.lHeading)
@@ -70,137 +58,212 @@ void GhostForecast::Choices(const GameState& state, const Place& at, float chase
     }
 }
 
-void GhostForecast::Add(std::size_t at, std::size_t ghost, float chance, bool bScared, bool bPrey)
+template <typename Visit> void GhostForecast::ForBox(int32_t px, int32_t py, Visit visit) const
 {
-    Touch& touch = touches[at];
-    if (touch.stamp != stamp) {
-        touch = Touch{stamp, {}, 0.0f};
-    }
-    if (!bScared) {
-        touch.danger[ghost] += chance;
-    } else if (bPrey) {
-        touch.prey += chance;
-    }
-}
-
-void GhostForecast::Mark(int t, std::size_t ghost, const Place& at, bool bScared, int32_t powerLeft)
-{
-    const bool bPrey = powerLeft > kPreyMargin;
-    if (bScared && !bPrey) {
-        return;
-    }
-    const int32_t px = at.lX / kPointSize;
-    const int32_t py = at.lY / kPointSize;
     const int32_t left = std::max(0, px - kTouchPoints);
     const int32_t right = std::min(lPointsAcross - 1, px + kTouchPoints);
     const int32_t top = std::max(0, py - kTouchPoints);
     const int32_t bottom = std::min(lPointsDown - 1, py + kTouchPoints);
-    const std::size_t frame = FrameStart(t);
-    const auto add = [&](int32_t x, int32_t y) {
-        Add(frame + LinePoint(x, y), ghost, at.chance, bScared, bPrey);
-    };
     // The hero stands only on the lines through the cells' corners: a whole row of points on a
     // horizontal line, a whole column on a vertical one, and nothing elsewhere.
     for (int32_t y = top; y <= bottom; ++y) {
         if (y % kCellPoints == 0) {
             for (int32_t x = left; x <= right; ++x) {
-                add(x, y);
+                visit(LinePoint(x, y));
             }
         } else {
             for (int32_t x = left + (kCellPoints - left % kCellPoints) % kCellPoints; x <= right;
                  x += kCellPoints) {
-                add(x, y);
+                visit(LinePoint(x, y));
             }
         }
     }
 }
 
-const GhostForecast::Touch* GhostForecast::TouchAt(int t, int32_t x, int32_t y) const
+void GhostForecast::Mark(uint32_t frame, std::size_t ghost, const Place& at)
 {
-    if (t < 1 || t > lFrames) {
-        return nullptr;
-    }
-    const int32_t px = x / kPointSize;
-    const int32_t py = y / kPointSize;
-    // Off the lines through the cells' corners no hero stands and nothing is marked.
+    const std::size_t frameStart = SlotStart(frame);
+    const uint32_t frameStamp = courses[ghost].stamps[frame % kSlots];
+    const auto add = [&](std::size_t point) {
+        Touch& touch = touches[frameStart + point];
+        if (touch.stamp[ghost] != frameStamp) {
+            touch.stamp[ghost] = frameStamp;
+            touch.chance[ghost] = 0.0f;
+        }
+        touch.chance[ghost] += at.chance;
+        touch.latest = frameStamp;
+    };
+    const int32_t px = at.lX / kPointSize;
+    const int32_t py = at.lY / kPointSize;
     if (px % kCellPoints != 0 && py % kCellPoints != 0) {
-        return nullptr;
+        ForBox(px, py, add);
+        return;
     }
-    const Touch& touch = touches[FrameStart(t) + LinePoint(px, py)];
-    return touch.stamp == stamp ? &touch : nullptr;
+    const std::size_t point = LinePoint(px, py);
+    for (uint32_t i = boxStarts[point]; i < boxStarts[point + 1]; ++i) {
+        add(boxes[i]);
+    }
 }
 
-void GhostForecast::Forecast(const GameState& state, int frames, const std::array<float, kGhosts>& chases)
+bool GhostForecast::Holds(const Course& course, const Actor& ghost, const GameState& state, uint32_t frame,
+                          float chase) const
 {
-    lFrames = frames;
-    lPointsAcross = state.Grid.Cols() * kCellPoints;
-    lPointsDown = state.Grid.Rows() * kCellPoints;
-    const auto points = static_cast<std::size_t>(lPointsAcross * lPointsDown);
-    lCellsAcross = static_cast<std::size_t>(state.Grid.Cols());
-    lFrameSize = lCellsAcross * static_cast<std::size_t>(state.Grid.Rows()) * kLinePoints;
-    // Sized for the largest maze and look-ahead so far; stamps instead of clearing.
-    if (touches.size() < lFrameSize * static_cast<std::size_t>(frames)) {
-        touches.resize(lFrameSize * static_cast<std::size_t>(frames));
+    if (!course.bFollowed || frame < course.start || frame - course.start >= course.sure.size()) {
+        return false;
     }
-    if (seenAt.size() < points * 4) {
-        seenAt.resize(points * 4, 0);
-        seenIndex.resize(points * 4, 0);
+    const Place& there = course.sure[frame - course.start];
+    if (there.lX != ghost.lX || there.lY != ghost.lY || there.lHeading != ghost.lHeading
+        || ghost.bScared != course.bScared) {
+        return false;
     }
-    ++stamp;
-    for (std::size_t k = 0; k < kGhosts; ++k) {
-        const Actor& ghost = state.Ghosts[k];
-        now.assign(1, Place{ghost.lX, ghost.lY, ghost.lHeading, 1.0f});
-        Actor hero = state.Hero;
-        for (int t = 1; t <= frames; ++t) {
-            ++placeStamp;
-            // The ghosts chase the hero's cell before its move in the frame.
-            lHeroCol = CellColumn(hero);
-            lHeroRow = CellRow(hero);
-            if (!AtCellBoundary(hero)
-                || OpenAt(state, lHeroCol + ColumnStep(hero.lHeading), lHeroRow + RowStep(hero.lHeading))) {
-                StepActor(hero);
+    if (course.bScared && static_cast<int64_t>(state.iPowerTimer) + frame != course.powerEnds) {
+        return false;
+    }
+    // Learning how often it chases changes where it may go.
+    return chase == course.chase;
+}
+
+void GhostForecast::Follow(const GameState& state, std::size_t ghost, uint32_t frame, uint32_t last)
+{
+    Course& course = courses[ghost];
+    for (uint32_t f = course.end + 1; f <= last; ++f) {
+        ++placeStamp;
+        const Actor& hero = heroPath[(f - 1) % kSlots];
+        const int32_t heroCol = CellColumn(hero);
+        const int32_t heroRow = CellRow(hero);
+        // The power runs down before the ghosts move, and a ghost it leaves is no longer scared.
+        const int64_t powerLeft = course.powerEnds - f;
+        const bool bScared = course.bScared && powerLeft > 0;
+        next.clear();
+        for (const Place& at : course.places) {
+            const int32_t col = at.lX / W + 1;
+            const int32_t row = at.lY / H + 1;
+            if (at.lX % W == 0 && at.lY % H == 0 && OpenAt(state, col, row)
+                && state.Grid(col, row).bJunction) {
+                Choices(state, at, bScared ? 0.0f : course.chase, heroCol, heroRow, choices);
+            } else {
+                choices.assign(1, at);
             }
-            // The power runs down before the ghosts move, and a ghost it leaves is no longer scared.
-            const int32_t powerLeft = state.iPowerTimer - t;
-            const bool bScared = ghost.bScared && powerLeft > 0;
-            next.clear();
-            for (const Place& at : now) {
-                const int32_t col = at.lX / W + 1;
-                const int32_t row = at.lY / H + 1;
-                if (at.lX % W == 0 && at.lY % H == 0 && OpenAt(state, col, row)
-                    && state.Grid(col, row).bJunction) {
-                    Choices(state, at, bScared ? 0.0f : chases[k], choices);
-                } else {
-                    choices.assign(1, at);
+            for (const Place& choice : choices) {
+                const Place to{choice.lX + ColumnStep(choice.lHeading) * kActorStep,
+                               choice.lY + RowStep(choice.lHeading) * kActorStep,
+                               choice.lHeading,
+                               choice.chance};
+                if (to.lX < 0 || to.lY < 0 || to.lX / kPointSize >= lPointsAcross
+                    || to.lY / kPointSize >= lPointsDown) {
+                    continue;
                 }
-                for (const Place& choice : choices) {
-                    const Place to{choice.lX + ColumnStep(choice.lHeading) * kActorStep,
-                                   choice.lY + RowStep(choice.lHeading) * kActorStep,
-                                   choice.lHeading,
-                                   choice.chance};
-                    if (to.lX < 0 || to.lY < 0 || to.lX / kPointSize >= lPointsAcross
-                        || to.lY / kPointSize >= lPointsDown) {
-                        continue;
-                    }
-                    const std::size_t key =
-                        Point(to.lX, to.lY) * 4 + static_cast<std::size_t>(to.lHeading & 3);
-                    if (seenAt[key] == placeStamp) {
-                        next[seenIndex[key]].chance += to.chance;
-                        continue;
-                    }
-                    seenAt[key] = placeStamp;
-                    seenIndex[key] = next.size();
-                    next.push_back(to);
+                const std::size_t key = Point(to.lX, to.lY) * 4 + static_cast<std::size_t>(to.lHeading & 3);
+                if (seenAt[key] == placeStamp) {
+                    next[seenIndex[key]].chance += to.chance;
+                    continue;
                 }
+                seenAt[key] = placeStamp;
+                seenIndex[key] = next.size();
+                next.push_back(to);
             }
-            // Where the hero cannot be by frame t, nothing is marked.
-            const int32_t heroReach = t * kActorStep + 2 * kTouchPoints * kPointSize;
+        }
+        const uint32_t slot = f % kSlots;
+        course.stamps[slot] = ++stamp;
+        course.prey[slot] = bScared;
+        // A scared ghost is no prey once too little power is left to get away after the meeting.
+        if (!bScared || powerLeft > kPreyMargin) {
+            // Where the hero cannot be by frame f, nothing is marked.
+            const int32_t heroReach =
+                static_cast<int32_t>(f - frame) * kActorStep + 2 * kTouchPoints * kPointSize;
             for (const Place& at : next) {
                 if (std::abs(at.lX - state.Hero.lX) + std::abs(at.lY - state.Hero.lY) <= heroReach) {
-                    Mark(t, k, at, bScared, powerLeft);
+                    Mark(f, ghost, at);
                 }
             }
-            now.swap(next);
+        }
+        course.places.swap(next);
+        course.bSure = course.bSure && course.places.size() == 1;
+        if (course.bSure) {
+            course.sure.push_back(course.places.front());
+        }
+    }
+    course.end = std::max(course.end, last);
+}
+
+void GhostForecast::Forecast(const GameState& state, uint32_t frame, int frames,
+                             const std::array<float, kGhosts>& chases)
+{
+    lFrames = std::clamp(frames, 0, kMostFrames);
+    lFrame = frame;
+    const std::size_t cellsAcross = static_cast<std::size_t>(state.Grid.Cols());
+    const std::size_t frameSize = cellsAcross * static_cast<std::size_t>(state.Grid.Rows()) * kLinePoints;
+    if (cellsAcross != lCellsAcross || frameSize != lFrameSize) {
+        lCellsAcross = cellsAcross;
+        lFrameSize = frameSize;
+        lPointsAcross = state.Grid.Cols() * kCellPoints;
+        lPointsDown = state.Grid.Rows() * kCellPoints;
+        const auto points = static_cast<std::size_t>(lPointsAcross * lPointsDown);
+        touches.assign(lFrameSize * kSlots, Touch{});
+        seenAt.assign(points * 4, 0);
+        seenIndex.assign(points * 4, 0);
+        placeStamp = 0;
+        // The box of points a ghost standing on each point touches.
+        boxes.clear();
+        boxStarts.assign(1, 0);
+        for (std::size_t cell = 0; cell < lFrameSize / kLinePoints; ++cell) {
+            const auto across = static_cast<int32_t>(cell % lCellsAcross) * kCellPoints;
+            const auto down = static_cast<int32_t>(cell / lCellsAcross) * kCellPoints;
+            for (int32_t i = 0; i < static_cast<int32_t>(kLinePoints); ++i) {
+                const int32_t px = across + (i < kCellPoints ? i : 0);
+                const int32_t py = down + (i < kCellPoints ? 0 : i - kCellPoints + 1);
+                ForBox(px, py, [&](std::size_t point) { boxes.push_back(static_cast<uint32_t>(point)); });
+                boxStarts.push_back(static_cast<uint32_t>(boxes.size()));
+            }
+        }
+        for (Course& course : courses) {
+            course.bFollowed = false;
+        }
+    }
+
+    // The hero goes on as the path foresaw, or the path starts again where it is.
+    const bool bHeroOnPath =
+        bHeroPath && frame >= heroFrom && frame <= heroTo && SameCourse(heroPath[frame % kSlots], state.Hero);
+    if (!bHeroOnPath) {
+        heroPath[frame % kSlots] = state.Hero;
+        heroTo = frame;
+        bHeroPath = true;
+    }
+    heroFrom = frame;
+    for (; heroTo < frame + static_cast<uint32_t>(lFrames); ++heroTo) {
+        Actor hero = heroPath[heroTo % kSlots];
+        if (!AtCellBoundary(hero)
+            || OpenAt(state,
+                      CellColumn(hero) + ColumnStep(hero.lHeading),
+                      CellRow(hero) + RowStep(hero.lHeading))) {
+            StepActor(hero);
+        }
+        heroPath[(heroTo + 1) % kSlots] = hero;
+    }
+
+    for (std::size_t k = 0; k < kGhosts; ++k) {
+        Course& course = courses[k];
+        const Actor& ghost = state.Ghosts[k];
+        // The ghosts chase where the hero goes: a hero off its path begins every course again.
+        if (!bHeroOnPath || !Holds(course, ghost, state, frame, chases[k])) {
+            const Place here{ghost.lX, ghost.lY, ghost.lHeading, 1.0f};
+            course.bFollowed = true;
+            course.start = frame;
+            course.end = frame;
+            course.bScared = ghost.bScared;
+            course.powerEnds = static_cast<int64_t>(state.iPowerTimer) + frame;
+            course.chase = chases[k];
+            course.sure.assign(1, here);
+            course.bSure = true;
+            course.places.assign(1, here);
+        }
+        Follow(state, k, frame, frame + static_cast<uint32_t>(lFrames));
+    }
+    for (uint32_t f = frame + 1; f <= frame + static_cast<uint32_t>(lFrames); ++f) {
+        const uint32_t slot = f % kSlots;
+        oldestStamps[slot] = courses[0].stamps[slot];
+        for (const Course& course : courses) {
+            oldestStamps[slot] = std::min(oldestStamps[slot], course.stamps[slot]);
         }
     }
 }

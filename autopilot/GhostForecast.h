@@ -3,6 +3,10 @@
 // a ghost go at a junction (any heading but back, each as likely, or a chase towards the hero),
 // followed frame by frame. Nothing but what is on screen goes in: the maze, the actors, who is
 // scared and for how long, and how often each ghost has been seen to chase.
+//
+// A ghost's course is kept from one forecast to the next while the ghost goes where the course
+// surely took it: then only the frames beyond its last are followed. A ghost that chose at a
+// junction, turned, was scared or jumped starts a new course.
 
 #include <array>
 #include <cstddef>
@@ -10,6 +14,7 @@
 #include <vector>
 
 #include "rules/GameState.h"
+#include "rules/Heading.h"
 
 namespace chomper::autopilot {
 
@@ -19,55 +24,107 @@ public:
     using Dangers = std::array<float, kGhosts>;
     // A scared ghost counts as prey only while this many frames of power are left after a meeting.
     static constexpr int kPreyMargin = 6;
+    // Frames a forecast may look ahead.
+    static constexpr int kMostFrames = 48;
 
     // Follows every ghost through frames 1 to frames after this one, each chasing at a junction
-    // as likely as it says.
-    void Forecast(const GameState& state, int frames, const std::array<float, kGhosts>& chases);
-    int Frames() const { return lFrames; }
+    // as likely as it says. The game's frames are counted by the caller: frame is this one's
+    // number, one more each frame.
+    void Forecast(const GameState& state, uint32_t frame, int frames,
+                  const std::array<float, kGhosts>& chases);
 
-    // What a hero standing at a pixel after a frame's moves meets there. Only what the stamp of
-    // the present forecast marks holds, so nothing is cleared between forecasts.
-    struct Touch {
-        uint32_t stamp = 0;
+    // What a hero standing at a pixel after a frame's moves meets there.
+    struct Meeting {
         Dangers danger{};   // how likely each ghost catches it there
         float prey = 0.0f;  // how likely it eats a scared ghost with power enough left to get away
     };
-    // The touch at pixel (x, y) after frame t's moves; none for frames not forecast or where
-    // no ghost can be.
-    const Touch* TouchAt(int t, int32_t x, int32_t y) const;
+    // The meeting at pixel (x, y) after frame t's moves, t counted from the forecast's frame;
+    // false for frames not forecast or where no ghost can be.
+    bool MeetingAt(int t, int32_t x, int32_t y, Meeting& meeting) const;
 
 private:
+    // Frames kept: the forecast's own and the one it starts from, with room for the courses that
+    // are kept.
+    static constexpr uint32_t kSlots = 64;
+    static_assert(kSlots > kMostFrames + 1);
+    // Touches are kept for 8-pixel points, kCellPoints a cell across, and only for those of a
+    // cell's points the hero can stand on: its top row and its left column.
+    static constexpr int32_t kPointSize = kActorStep;
+    static constexpr int32_t kCellPoints = W / kPointSize;
+    static constexpr std::size_t kLinePoints = 2 * kCellPoints - 1;
+    // Actors touch with their corners this many points apart or fewer on both axes.
+    static constexpr int32_t kTouchPoints = 16 / kPointSize;
+
     struct Place {
         int32_t lX;
         int32_t lY;
         int32_t lHeading;
         float chance;
     };
+    // One ghost's forecast, frames start + 1 to end.
+    struct Course {
+        bool bFollowed = false;
+        uint32_t start = 0;
+        uint32_t end = 0;
+        bool bScared = false;
+        int64_t powerEnds = 0;  // the frame the power runs out
+        float chase = 0.0f;
+        // Where it surely is, frame by frame from start, while it has one way to go.
+        std::vector<Place> sure;
+        bool bSure = true;
+        // Where it may be after frame end's moves.
+        std::vector<Place> places;
+        // Per slot: the stamp its touches there bear, and whether they are prey.
+        std::array<uint32_t, kSlots> stamps{};
+        std::array<bool, kSlots> prey{};
+    };
+    // Per ghost: how likely it is at a point, for the stamp of the frame it was marked for.
+    struct Touch {
+        std::array<uint32_t, kGhosts> stamp{};
+        std::array<float, kGhosts> chance{};
+        uint32_t latest = 0;  // the newest of the stamps
+    };
 
+    // Whether the course still says where the ghost is now, and how it goes on.
+    bool Holds(const Course& course, const Actor& ghost, const GameState& state, uint32_t frame,
+               float chase) const;
+    // Follows a course on from its last frame to frame last.
+    void Follow(const GameState& state, std::size_t ghost, uint32_t frame, uint32_t last);
     // How likely a ghost at a junction takes each heading next.
-    void Choices(const GameState& state, const Place& at, float chase, std::vector<Place>& out) const;
-    void Mark(int t, std::size_t ghost, const Place& at, bool bScared, int32_t powerLeft);
+    void Choices(const GameState& state, const Place& at, float chase, int32_t heroCol, int32_t heroRow,
+                 std::vector<Place>& out) const;
+    void Mark(uint32_t frame, std::size_t ghost, const Place& place);
+    // Visits the points a ghost standing on point (px, py) touches, as places in a frame's touches.
+    template <typename Visit> void ForBox(int32_t px, int32_t py, Visit visit) const;
     std::size_t Point(int32_t x, int32_t y) const;
     // Where in a frame's touches the point (px, py), on a line through the cells' corners, lies.
     std::size_t LinePoint(int32_t px, int32_t py) const;
-    std::size_t FrameStart(int t) const;
+    std::size_t SlotStart(uint32_t frame) const;
 
     int lFrames = 0;
+    uint32_t lFrame = 0;
     int32_t lPointsAcross = 0;
     int32_t lPointsDown = 0;
     std::size_t lCellsAcross = 0;
     // The touches of one frame.
     std::size_t lFrameSize = 0;
-    // The cell a ghost chases in the frame being followed: the hero's, as if it went straight on
-    // until a wall stops it.
-    int32_t lHeroCol = 0;
-    int32_t lHeroRow = 0;
-    void Add(std::size_t at, std::size_t ghost, float chance, bool bScared, bool bPrey);
 
-    // Per frame and 8-pixel point of the maze on a line through the cells' corners.
+    // Per slot: the hero after that frame's moves, as if it went straight on until a wall stops
+    // it. The ghosts chase its cell before their move. Frames heroFrom to heroTo are known.
+    std::array<Actor, kSlots> heroPath{};
+    uint32_t heroFrom = 0;
+    uint32_t heroTo = 0;
+    bool bHeroPath = false;
+
+    // Per slot and 8-pixel point of the maze on a line through the cells' corners.
     std::vector<Touch> touches;
     uint32_t stamp = 0;
-    std::vector<Place> now;
+    // Per slot: the oldest of the ghosts' stamps for it.
+    std::array<uint32_t, kSlots> oldestStamps{};
+    std::array<Course, kGhosts> courses;
+    // Per point on the lines, from boxStarts[point] to boxStarts[point + 1]: the points it touches.
+    std::vector<uint32_t> boxes;
+    std::vector<uint32_t> boxStarts;
     std::vector<Place> next;
     std::vector<Place> choices;
     // Per point and heading: where in next the place taken this frame lies, and for which frame.
@@ -75,5 +132,48 @@ private:
     std::vector<std::size_t> seenIndex;
     uint32_t placeStamp = 0;
 };
+
+inline std::size_t GhostForecast::LinePoint(int32_t px, int32_t py) const
+{
+    const auto across = static_cast<uint32_t>(px);
+    const auto down = static_cast<uint32_t>(py);
+    constexpr auto kAcross = static_cast<uint32_t>(kCellPoints);
+    const std::size_t cell = (down / kAcross) * lCellsAcross + across / kAcross;
+    const uint32_t inRow = across % kAcross;
+    const uint32_t inColumn = down % kAcross;
+    return cell * kLinePoints + (inColumn == 0 ? inRow : kAcross - 1 + inColumn);
+}
+
+inline bool GhostForecast::MeetingAt(int t, int32_t x, int32_t y, Meeting& meeting) const
+{
+    if (t < 1 || t > lFrames) {
+        return false;
+    }
+    const int32_t px = x / kPointSize;
+    const int32_t py = y / kPointSize;
+    // Off the lines through the cells' corners no hero stands and nothing is marked.
+    if (px % kCellPoints != 0 && py % kCellPoints != 0) {
+        return false;
+    }
+    const uint32_t slot = (lFrame + static_cast<uint32_t>(t)) % kSlots;
+    const Touch& touch = touches[slot * lFrameSize + LinePoint(px, py)];
+    // Stamps only grow: a touch older than every ghost's stamp for the frame holds none.
+    if (touch.latest < oldestStamps[slot]) {
+        return false;
+    }
+    bool bMet = false;
+    meeting = Meeting{};
+    for (std::size_t k = 0; k < kGhosts; ++k) {
+        if (touch.stamp[k] == courses[k].stamps[slot]) {
+            bMet = true;
+            if (courses[k].prey[slot]) {
+                meeting.prey += touch.chance[k];
+            } else {
+                meeting.danger[k] = touch.chance[k];
+            }
+        }
+    }
+    return bMet;
+}
 
 }  // namespace chomper::autopilot

@@ -4,12 +4,13 @@
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # What building and playing need: the compiler and build tools, the toolkit, its platforms, its
-# translation tools and its own translations, SDL's sound and pads, and the tutorial's text faces.
+# translation tools and its own translations, SDL's sound and pads, the sound server's client
+# library, and the tutorial's text faces.
 play_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev fonts-dejavu-core fonts-dejavu-extra
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libsdl2-dev zlib1g-dev libxcb1-dev libxcb-shm0-dev libwayland-dev
+  libsdl2-dev libpulse-dev zlib1g-dev libxcb1-dev libxcb-shm0-dev libwayland-dev
 )
 # What the tests, the benchmarks and the package add: the format check, the test libraries, a
 # display, window manager, compositor and sound server of the tests' own, the tools that drive and

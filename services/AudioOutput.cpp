@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
 #include <vector>
@@ -59,6 +60,10 @@ AudioOutput::Sound AudioOutput::DefaultBeep()
 
 void AudioOutput::Play(Sound sound)
 {
+    if (pulse) {
+        PlayOnStream(std::move(sound));
+        return;
+    }
     {
         const std::lock_guard lock(mutex);
         playing = sound && !sound->empty() ? std::move(sound) : nullptr;
@@ -81,26 +86,47 @@ size_t AudioOutput::Left() const
     return LeftLocked();
 }
 
+void AudioOutput::PlayOnStream(Sound sound)
+{
+    const TickClock::time_point now = TickClock::now();
+    const std::lock_guard lock(mutex);
+    if (takenHeardOutAt > now)
+        pulse->DropQueued();
+    takenHeardOutAt = now;
+    if (sound && !sound->empty() && pulse->Write(sound->data(), sound->size()))
+        takenHeardOutAt = now + pulse->Latency() + Duration(sound->size());
+}
+
 AudioOutput::AudioOutput()
+{
+    deviceFormat.freq = kDeviceFreq;
+    deviceFormat.format = kDeviceFormat;
+    deviceFormat.channels = kDeviceChannels;
+    deviceFormat.samples = kDeviceSamples;
+    // SDL_AUDIODRIVER is the user's (or a test's) choice of one of SDL's drivers.
+    if (std::getenv("SDL_AUDIODRIVER") == nullptr)
+        pulse = PulseStream::Open(kDeviceFreq, kDeviceChannels);
+    if (!pulse && !OpenDevice())
+        deviceFormat = {};
+}
+
+bool AudioOutput::OpenDevice()
 {
     // The program ends on its termination signals itself (app/TerminationSignals.h).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return;
-    SDL_AudioSpec want{};
-    want.freq = kDeviceFreq;
-    want.format = kDeviceFormat;
-    want.channels = kDeviceChannels;
-    want.samples = kDeviceSamples;
+        return false;
+    SDL_AudioSpec want = deviceFormat;
     want.callback = &AudioOutput::Feed;
     want.userdata = this;
     // No changes allowed: the device plays exactly this format.
     device = SDL_OpenAudioDevice(nullptr, 0, &want, &deviceFormat, 0);
     if (device == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
     SDL_PauseAudioDevice(device, 0);
+    return true;
 }
 
 AudioOutput::~AudioOutput()

@@ -1,8 +1,10 @@
 #pragma once
-// The one audio device of the program, opened at the first sound. SDL's audio thread takes the
-// sound from here. Once it has taken the last of it, the thread waits in the callback until the
-// next sound: a paused SDL 2 device keeps its thread feeding silence to the server, tens of times
-// a second on PulseAudio, while a waiting thread is quiet and starts the next sound at once.
+// The one audio device of the program, opened at the first sound: a stream of its own on the
+// user's sound server (services/PulseStream.h), or else, and whenever SDL_AUDIODRIVER names one
+// of SDL's drivers, SDL's device. SDL's audio thread takes the sound from here. Once it has taken
+// the last of it, the thread waits in the callback until the next sound: a paused SDL 2 device
+// keeps its thread feeding silence to the server, tens of times a second on PulseAudio, while a
+// waiting thread is quiet and starts the next sound at once.
 
 #include <SDL.h>
 #include <condition_variable>
@@ -11,6 +13,7 @@
 #include <mutex>
 #include <vector>
 
+#include "services/PulseStream.h"
 #include "services/TickClock.h"
 
 namespace chomper {
@@ -24,7 +27,7 @@ public:
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    bool IsOpen() const { return device != 0; }
+    bool IsOpen() const { return pulse || device != 0; }
 
     // The format the device plays.
     const SDL_AudioSpec& Format() const { return deviceFormat; }
@@ -33,12 +36,14 @@ public:
     Sound DefaultBeep();
 
     // Starting a sound drops whatever is left of the one before; nothing (or an empty sound) to
-    // play is silence.
+    // play is silence. On the stream, a sound heard out (a waited one is, when its wait ends) is
+    // never dropped: what the server may still hold of it is played before the next.
     void Play(Sound sound);
 
     // When what is left of the sound and the device's buffer has been heard out. Never later than
     // the sound's own length and one buffer from now, even when the device stalls. A sound the
-    // device took whole in one buffer is heard out one buffer after it was taken, not at once.
+    // device took whole in one buffer is heard out one buffer after it was taken, not at once. On
+    // the stream: the sound's length and the server's lead after it was written.
     TickClock::time_point HeardOutAt() const;
 
 private:
@@ -47,6 +52,9 @@ private:
 
     AudioOutput();
     ~AudioOutput();
+
+    bool OpenDevice();
+    void PlayOnStream(Sound sound);
 
     // On SDL's audio thread, which holds the device's own lock meanwhile: the main thread never
     // takes that lock (nor pauses the device, which takes it too).
@@ -57,6 +65,7 @@ private:
     std::size_t BufferBytes() const;
     TickClock::duration Duration(std::size_t bytes) const;
 
+    std::unique_ptr<PulseStream> pulse;  // played by the calling thread, without SDL
     SDL_AudioDeviceID device = 0;
     SDL_AudioSpec deviceFormat{};
     Sound beep;
@@ -65,7 +74,7 @@ private:
     std::condition_variable soundArrived;
     Sound playing;
     std::size_t position = 0;
-    // When the audio the device took last has been played through its buffer.
+    // When the audio the device (or the stream) took last has been played through its buffer.
     TickClock::time_point takenHeardOutAt;
     bool closing = false;
 };

@@ -2,6 +2,8 @@
 # Benchmark, not a test: how often the program's threads wake in silence once a game has played
 # sound on a PulseAudio daemon of its own (tests/e2e/sound_lib.sh): a paused game, then the
 # launcher after the game. Wake-ups are voluntary context switches, from /proc/PID/task/*/status.
+# Then what a second of sound costs on the same server (build/bin/sound_cost_bench, beside the
+# program): on the program's own stream, and on SDL's stream for comparison.
 # Usage: bench/e2e/sound_wakeups.sh [build/bin/chomper-valdoro] [seconds per phase, default 10]
 source "$(dirname "$0")/../../tests/e2e/sound_lib.sh"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -37,3 +39,8 @@ measure "paused game"
 end_game "$game"
 sleep 1
 measure "launcher after a game"
+
+cost_bench="$(dirname "$program")/sound_cost_bench"
+[ -x "$cost_bench" ] || fail "no $cost_bench (build first)"
+"$cost_bench" "$(dirname "$program")" "$seconds" | sed 's/^/own stream   /'
+SDL_AUDIODRIVER=pulseaudio "$cost_bench" "$(dirname "$program")" "$seconds" | sed 's/^/SDL stream   /'

@@ -54,7 +54,8 @@ TEST(Sound, WaitingLastsAboutTheSoundAndBackgroundReturnsAtOnce)
         const Timed background = TimedPlay(c.path, false);
         EXPECT_EQ(background.result, 1);
         EXPECT_LT(background.seconds, 0.1);
-        EXPECT_TRUE(AudioOutputProbe::Playing());
+        // Not Playing(): the audio thread may already have taken a short sound whole.
+        EXPECT_TRUE(AudioOutputProbe::StillHeard());
     }
 }
 
