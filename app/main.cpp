@@ -13,6 +13,7 @@
 #include "app/LastWindowQuit.h"
 #include "app/NoDisplayExit.h"
 #include "app/ProgramOptions.h"
+#include "app/SessionBusAhead.h"
 #include "app/TerminationSignals.h"
 #include "app/frmMain.h"
 #include "gamewindow/frmChomper.h"
@@ -73,6 +74,8 @@ int main(int argc, char* argv[])
     // answer. A setting of the user's own is kept.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // Connected while the toolkit starts, for its accessibility (SessionBusAhead.h).
+    const chomper::SessionBusAhead sessionBus;
     std::optional<chomper::NoDisplayExit> noDisplayExit(std::in_place);
     QApplication app(argc, argv);
     noDisplayExit.reset();

@@ -13,8 +13,8 @@ play_packages=(
   libsdl2-dev libpulse-dev zlib1g-dev libxcb1-dev libxcb-shm0-dev libwayland-dev
 )
 # What the tests, the benchmarks and the package add: the format check, the test libraries, a
-# display, window manager, compositor and sound server of the tests' own, the tools that drive and
-# look at them, and the packaging tools.
+# display, window manager, compositor, sound server and accessibility bus of the tests' own, the
+# tools that drive and look at them, and the packaging tools.
 test_packages=(
   clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -23,6 +23,7 @@ test_packages=(
   weston sway grim wtype
   pulseaudio pulseaudio-utils sox
   pipewire wireplumber pipewire-pulse dbus-daemon
+  at-spi2-core libglib2.0-bin python3-dbus
   dpkg-dev fakeroot file lintian appstream desktop-file-utils man-db
   python3 locales
 )

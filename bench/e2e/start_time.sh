@@ -6,6 +6,9 @@
 # reference, the bare window with two captioned push buttons, shows what the toolkit itself costs
 # for a window like the launcher: showing such buttons sets up its accessibility (a D-Bus connection)
 # before the map, where the bare window does it after.
+# Every side starts both ways in each round: without a session bus, as on the tests' displays, where
+# the toolkit's D-Bus library tries to start one and fails, and with one, as on a desktop (a
+# dbus-daemon of the benchmark's own, in its private folder).
 # Usage: bench/e2e/start_time.sh [PROGRAM [BEFORE_PROGRAM]] (PROGRAM: build/bin/chomper-valdoro)
 # RUNS (default 12) sets how many starts each side makes.
 source "$(dirname "$0")/../../tests/e2e/lib.sh"
@@ -110,25 +113,40 @@ if [ -n "$before" ]; then
   sides=(bare buttons before after)
   binary[before]="$before"
 fi
+# The session bus of the runs with one; the runs without find none (no address, and none in the
+# runtime folder, where the D-Bus library also looks).
+bus_address="unix:path=$e2e_tmp/session-bus"
+dbus-daemon --session --nofork --nopidfile --address="$bus_address" >"$e2e_tmp/dbus.log" 2>&1 &
+e2e_pids+=($!)
+wait_for 10 test -S "$e2e_tmp/session-bus" || fail "the session bus did not start: $(cat "$e2e_tmp/dbus.log")"
+unset DBUS_SESSION_BUS_ADDRESS
+[ ! -e "$XDG_RUNTIME_DIR/bus" ] || fail "a session bus is in $XDG_RUNTIME_DIR"
+
+buses=(none session)
+declare -A bus_environment=([none]="" [session]="DBUS_SESSION_BUS_ADDRESS=$bus_address")
 for ((run = 1; run <= runs; run++)); do
-  for side in "${sides[@]}"; do
-    # Each start with a home of its own, as a first start; the same sound and pads for every one.
-    rm -rf "$HOME" && mkdir -p "$XDG_CONFIG_HOME"
-    SDL_AUDIODRIVER=dummy "$e2e_tmp/start_to_map" "${binary[$side]}" \
-      >>"$e2e_tmp/$side.ms" 2>>"$e2e_tmp/$side.libs" || fail "$side did not start"
-    sleep 0.3
+  for bus in "${buses[@]}"; do
+    for side in "${sides[@]}"; do
+      # Each start with a home of its own, as a first start; the same sound and pads for every one.
+      rm -rf "$HOME" && mkdir -p "$XDG_CONFIG_HOME"
+      env ${bus_environment[$bus]} SDL_AUDIODRIVER=dummy "$e2e_tmp/start_to_map" "${binary[$side]}" \
+        >>"$e2e_tmp/$bus-$side.ms" 2>>"$e2e_tmp/$bus-$side.libs" || fail "$side did not start"
+      sleep 0.3
+    done
   done
 done
 
 median() { sort -g "$1" | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-printf '%-8s  %-18s  %s\n' "" "median ms to map" "libraries loaded"
-for side in "${sides[@]}"; do
-  printf '%-8s  %-18s  %s\n' "$side" "$(median "$e2e_tmp/$side.ms")" "$(median "$e2e_tmp/$side.libs")"
+ratio() { awk -v a="$(median "$e2e_tmp/$1.ms")" -v b="$(median "$e2e_tmp/$2.ms")" 'BEGIN {printf "%.2f", a / b}'; }
+for bus in "${buses[@]}"; do
+  [ "$bus" = none ] && echo "without a session bus:" || echo "with a session bus:"
+  printf '  %-8s  %-18s  %s\n' "" "median ms to map" "libraries loaded"
+  for side in "${sides[@]}"; do
+    printf '  %-8s  %-18s  %s\n' "$side" "$(median "$e2e_tmp/$bus-$side.ms")" "$(median "$e2e_tmp/$bus-$side.libs")"
+  done
+  for side in "${sides[@]}"; do
+    [ "$side" = bare ] && continue
+    echo "  ratio $side / bare: $(ratio "$bus-$side" "$bus-bare")$([ "$side" = buttons ] && echo " (reference)" || echo " (goal <= 1.10)")"
+  done
+  echo "  ratio after / buttons: $(ratio "$bus-after" "$bus-buttons") (reference)"
 done
-for side in "${sides[@]}"; do
-  [ "$side" = bare ] && continue
-  awk -v a="$(median "$e2e_tmp/$side.ms")" -v b="$(median "$e2e_tmp/bare.ms")" -v s="$side" \
-    'BEGIN {printf "ratio %s / bare: %.2f%s\n", s, a / b, s == "buttons" ? " (reference)" : " (goal <= 1.10)"}'
-done
-awk -v a="$(median "$e2e_tmp/after.ms")" -v b="$(median "$e2e_tmp/buttons.ms")" \
-  'BEGIN {printf "ratio after / buttons: %.2f (reference)\n", a / b}'

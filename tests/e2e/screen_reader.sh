@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The launcher as a screen reader reaches it: with the desktop's accessibility bus and a screen
+# reader on, the program shows itself there with both buttons and their captions, and pressing the
+# game's button through it opens a game window.
+source "$(dirname "$0")/launcher_lib.sh"
+program="$1"
+probe=(/usr/bin/python3 "$(dirname "$0")/screen_reader.py")
+
+start_display 1024 768
+# A desktop's session bus and its accessibility bus, with a screen reader said to be on.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$e2e_tmp/session-bus"
+dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >"$e2e_tmp/dbus.log" 2>&1 &
+e2e_pids+=($!)
+wait_for 10 test -S "$e2e_tmp/session-bus" || fail "the session bus did not start: $(cat "$e2e_tmp/dbus.log")"
+/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 --screen-reader=1 >"$e2e_tmp/at-spi.log" 2>&1 &
+e2e_pids+=($!)
+a11y_address() {
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress |
+    sed -n "s/^('\(.*\)',)\$/\1/p" | grep .
+}
+wait_for 10 a11y_address || fail "no accessibility bus: $(cat "$e2e_tmp/at-spi.log")"
+
+start_program "$program"
+wait_window "Select Program" 15 >/dev/null
+wait_for 10 "${probe[@]}" list || fail "the program is not on the accessibility bus: $("${probe[@]}" list 2>&1)"
+# The registry the bus started for the program is ended with the rest, by its own id.
+registry="$(gdbus call --address "$(a11y_address)" --dest org.freedesktop.DBus --object-path / \
+  --method org.freedesktop.DBus.GetConnectionUnixProcessID org.a11y.atspi.Registry | grep -o '[0-9]\+')"
+e2e_pids+=("$registry")
+
+tree="$("${probe[@]}" list)"
+for button in 'Graphical Tutorial on Sprite Animation using BitBlt\r\n\r\nCheck this out FIRST!!' 'Chompmaster'; do
+  sed 's/^ *//' <<<"$tree" | grep -qxF "push button	$button" || fail "no push button '$button' in: $tree"
+done
+"${probe[@]}" press Chompmaster || fail "the game's button cannot be pressed"
+wait_for 15 count_is "Chomper-Valdoro" 1 || fail "pressing the game's button opened no game window"
