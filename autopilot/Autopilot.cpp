@@ -200,7 +200,65 @@ void Autopilot::Consider(const Node& node, Outlook& outlook)
     }
 }
 
-Autopilot::Outlook Autopilot::Explore(const GameState& state, int32_t heading, bool bPowerAllowed)
+template <typename Enterable, typename Rank, typename Settle>
+void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank& rank, const Settle& settle,
+                       Outlook& outlook)
+{
+    ++seenStamp;
+    const auto keyOf = [&](const Node& node) {
+        return (CellAt(node.lX, node.lY) * static_cast<std::size_t>(kTimes)
+                + static_cast<std::size_t>(node.t))
+                   * 2
+               + (node.bPowered ? 1 : 0);
+    };
+    queue.assign(1, start);
+    seen[keyOf(start)] = seenStamp;
+    seenIndex[keyOf(start)] = 0;
+    // Ties go to the farthest ahead.
+    const auto later = [&](std::size_t a, std::size_t b) {
+        const float rankA = rank(queue[a]);
+        const float rankB = rank(queue[b]);
+        return rankA > rankB || (rankA == rankB && queue[a].t < queue[b].t);
+    };
+    open.assign(1, 0);
+    while (!open.empty()) {
+        std::pop_heap(open.begin(), open.end(), later);
+        const std::size_t index = open.back();
+        open.pop_back();
+        const Node node = queue[index];
+        if (seenIndex[keyOf(node)] != index) {
+            continue;  // a less risky way there was found since
+        }
+        if (settle(node)) {
+            return;
+        }
+        if (node.t >= kForesight || node.bPowered) {
+            continue;
+        }
+        for (const int32_t h : kHeadings) {
+            if (!enterable(node.lX + ColumnStep(h) * W, node.lY + RowStep(h) * H)) {
+                continue;
+            }
+            Node to = node;
+            Walk(to, h, kFramesPerStep, outlook);
+            if (to.risk >= kGiveUp) {
+                continue;
+            }
+            const std::size_t key = keyOf(to);
+            if (seen[key] == seenStamp && to.risk >= queue[seenIndex[key]].risk) {
+                continue;
+            }
+            seen[key] = seenStamp;
+            seenIndex[key] = queue.size();
+            queue.push_back(to);
+            open.push_back(seenIndex[key]);
+            std::push_heap(open.begin(), open.end(), later);
+        }
+    }
+}
+
+Autopilot::Outlook Autopilot::Explore(const GameState& state, int32_t heading, bool bPowerAllowed,
+                                      bool bHunting)
 {
     Outlook outlook;
     const Actor& hero = state.Hero;
@@ -225,43 +283,41 @@ Autopilot::Outlook Autopilot::Explore(const GameState& state, int32_t heading, b
     if (start.risk >= kGiveUp) {
         return outlook;
     }
-
-    ++seenStamp;
     const auto keys = static_cast<std::size_t>(cols * state.Grid.Rows() * kTimes * 2);
     seen.resize(keys, 0);
     seenIndex.resize(keys, 0);
-    queue.assign(1, start);
-    // Every step takes the same frames, so the queue runs frame by frame and a node's risk is
-    // the least over the ways to it before it is taken up.
-    for (std::size_t next = 0; next < queue.size(); ++next) {
-        const Node node = queue[next];
-        Consider(node, outlook);
-        if (node.t >= kForesight || node.bPowered) {
-            continue;
-        }
-        for (const int32_t h : kHeadings) {
-            const int32_t x = node.lX + ColumnStep(h) * W;
-            const int32_t y = node.lY + RowStep(h) * H;
-            if (!enterable(x, y)) {
-                continue;
+
+    // No way goes nearer a pellet than its first step does: each step on takes as many frames as
+    // it saves, and risk only grows.
+    Consider(start, outlook);
+    // Risk only grows along a way: the ways are taken up least risky first, and the first to last
+    // to the end of the forecast is the safest.
+    Search(
+        start,
+        enterable,
+        [](const Node& node) { return node.risk; },
+        [&](const Node& node) {
+            outlook.reached = std::max(outlook.reached, node.bPowered ? kForesight : node.t);
+            if (node.t >= kForesight || node.bPowered) {
+                outlook.survival = node.risk;
+                return true;
             }
-            Node to = node;
-            Walk(to, h, kFramesPerStep, outlook);
-            if (to.risk >= kGiveUp) {
-                continue;
-            }
-            const std::size_t key =
-                (CellAt(to.lX, to.lY) * static_cast<std::size_t>(kTimes) + static_cast<std::size_t>(to.t)) * 2
-                + (to.bPowered ? 1 : 0);
-            if (seen[key] != seenStamp) {
-                seen[key] = seenStamp;
-                seenIndex[key] = queue.size();
-                queue.push_back(to);
-            } else if (to.risk < queue[seenIndex[key]].risk) {
-                queue[seenIndex[key]].caught = to.caught;
-                queue[seenIndex[key]].risk = to.risk;
-            }
-        }
+            return false;
+        },
+        outlook);
+    if (bHunting) {
+        // A meeting costs at least the frames and the risk of the way to it, and the chance of a
+        // miss no meeting after it can make smaller.
+        const auto cost = [this](const Node& node) {
+            return static_cast<float>(node.t) + node.risk * kRiskFrames
+                   + (1.0f - std::min(forecast.PreyAfter(node.t), 1.0f)) * kMissFrames;
+        };
+        Search(
+            start,
+            enterable,
+            cost,
+            [&](const Node& node) { return cost(node) >= outlook.preyCost; },
+            outlook);
     }
     return outlook;
 }
@@ -304,13 +360,13 @@ int16_t Autopilot::ChooseArrow(const GameState& state)
     const bool bPowerAllowed = bWantPower || !bPelletsLeft;
     bool bAnySurvives = false;
     for (std::size_t i = 0; i < count; ++i) {
-        outlooks[i] = Explore(state, candidates[i], bPowerAllowed);
+        outlooks[i] = Explore(state, candidates[i], bPowerAllowed, bHunting);
         bAnySurvives = bAnySurvives || outlooks[i].survival < kHopeless;
     }
     if (!bAnySurvives && !bPowerAllowed) {
         // Cornered: a power pellet may be the way out.
         for (std::size_t i = 0; i < count; ++i) {
-            outlooks[i] = Explore(state, candidates[i], true);
+            outlooks[i] = Explore(state, candidates[i], true, bHunting);
         }
     }
 

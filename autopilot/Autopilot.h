@@ -51,7 +51,14 @@ private:
     // Maps the steps to the pellets and from the hero; says whether any pellet but power pellets
     // is left.
     bool MapDistances(const GameState& state);
-    Outlook Explore(const GameState& state, int32_t heading, bool bPowerAllowed);
+    // Takes up the ways from start one step at a time, least by rank first, until settle says a
+    // node taken up settles the search.
+    template <typename Enterable, typename Rank, typename Settle>
+    void Search(const Node& start, const Enterable& enterable, const Rank& rank, const Settle& settle,
+                Outlook& outlook);
+    // What the ways beginning with a heading lead to; meetings with scared ghosts are looked for
+    // only when hunting.
+    Outlook Explore(const GameState& state, int32_t heading, bool bPowerAllowed, bool bHunting);
     // Moves a node n frames along a heading, adding the risk of being caught on the way.
     void Walk(Node& node, int32_t heading, int n, Outlook& outlook) const;
     void Consider(const Node& node, Outlook& outlook);
@@ -83,6 +90,8 @@ private:
     std::vector<int> seen;
     std::vector<std::size_t> seenIndex;
     std::vector<Node> queue;
+    // The nodes of queue not yet taken up, as a heap, the least by rank on top.
+    std::vector<std::size_t> open;
     int seenStamp = 0;
     int16_t chosenArrow = 0;
     // Frames asked for, the forecast's clock.

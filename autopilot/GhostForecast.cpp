@@ -1,6 +1,7 @@
 #include "autopilot/GhostForecast.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "autopilot/ChaseHabits.h"
@@ -14,6 +15,10 @@ bool OpenAt(const GameState& state, int32_t col, int32_t row)
 {
     return state.Grid.Contains(col, row) && state.Grid(col, row).lKind != Wall;
 }
+
+// How far the chance a ghost chases may move from the one its course was followed with before
+// the course is followed again: every choice seen moves it a little.
+constexpr float kChaseDrift = 0.05f;
 
 bool SameCourse(const Actor& a, const Actor& b)
 {
@@ -30,13 +35,12 @@ std::size_t GhostForecast::Point(int32_t x, int32_t y) const
 
 std::size_t GhostForecast::SlotStart(uint32_t frame) const { return (frame % kSlots) * lFrameSize; }
 
-void GhostForecast::Choices(const GameState& state, const Place& at, float chase, int32_t heroCol,
-                            int32_t heroRow, std::vector<Place>& out) const
+void GhostForecast::Choices(const GameState& state, const Place& at, float chase, int32_t chased,
+                            std::vector<Place>& out) const
 {
     out.clear();
     const int32_t col = at.lX / W + 1;
     const int32_t row = at.lY / H + 1;
-    const int32_t chased = chase > 0 ? ChaseHeading(state, col, row, heroCol, heroRow) : -1;
     const float wander = chased < 0 ? 1.0f : 1.0f - chase;
     for (const int32_t heading : {East, South, West, North}) {
         if (heading != Opposite(at.lHeading)
@@ -84,6 +88,9 @@ void GhostForecast::Mark(uint32_t frame, std::size_t ghost, const Place& at)
 {
     const std::size_t frameStart = SlotStart(frame);
     const uint32_t frameStamp = courses[ghost].stamps[frame % kSlots];
+    // Only prey is looked for by how likely it is at most.
+    const bool bPrey = courses[ghost].prey[frame % kSlots];
+    float& peak = courses[ghost].peaks[frame % kSlots];
     const auto add = [&](std::size_t point) {
         Touch& touch = touches[frameStart + point];
         if (touch.stamp[ghost] != frameStamp) {
@@ -92,6 +99,9 @@ void GhostForecast::Mark(uint32_t frame, std::size_t ghost, const Place& at)
         }
         touch.chance[ghost] += at.chance;
         touch.latest = frameStamp;
+        if (bPrey) {
+            peak = std::max(peak, touch.chance[ghost]);
+        }
     };
     const int32_t px = at.lX / kPointSize;
     const int32_t py = at.lY / kPointSize;
@@ -103,6 +113,14 @@ void GhostForecast::Mark(uint32_t frame, std::size_t ghost, const Place& at)
     for (uint32_t i = boxStarts[point]; i < boxStarts[point + 1]; ++i) {
         add(boxes[i]);
     }
+}
+
+bool GhostForecast::ChasesHold(const Course& course, const GameState& state) const
+{
+    return std::all_of(course.chased.begin(), course.chased.end(), [&](const Chased& chased) {
+        const Actor& hero = heroPath[(chased.frame - 1) % kSlots];
+        return ChaseHeading(state, chased.col, chased.row, CellColumn(hero), CellRow(hero)) == chased.heading;
+    });
 }
 
 bool GhostForecast::Holds(const Course& course, const Actor& ghost, const GameState& state, uint32_t frame,
@@ -119,8 +137,9 @@ bool GhostForecast::Holds(const Course& course, const Actor& ghost, const GameSt
     if (course.bScared && static_cast<int64_t>(state.iPowerTimer) + frame != course.powerEnds) {
         return false;
     }
-    // Learning how often it chases changes where it may go.
-    return chase == course.chase;
+    // How often it chases is learnt as the ghosts choose: a course stands until that has moved
+    // far enough to matter.
+    return std::abs(chase - course.chase) <= kChaseDrift;
 }
 
 void GhostForecast::Follow(const GameState& state, std::size_t ghost, uint32_t frame, uint32_t last)
@@ -140,7 +159,13 @@ void GhostForecast::Follow(const GameState& state, std::size_t ghost, uint32_t f
             const int32_t row = at.lY / H + 1;
             if (at.lX % W == 0 && at.lY % H == 0 && OpenAt(state, col, row)
                 && state.Grid(col, row).bJunction) {
-                Choices(state, at, bScared ? 0.0f : course.chase, heroCol, heroRow, choices);
+                const float chase = bScared ? 0.0f : course.chase;
+                int32_t chased = -1;
+                if (chase > 0) {
+                    chased = ChaseHeading(state, col, row, heroCol, heroRow);
+                    course.chased.push_back({f, col, row, chased});
+                }
+                Choices(state, at, chase, chased, choices);
             } else {
                 choices.assign(1, at);
             }
@@ -166,6 +191,7 @@ void GhostForecast::Follow(const GameState& state, std::size_t ghost, uint32_t f
         const uint32_t slot = f % kSlots;
         course.stamps[slot] = ++stamp;
         course.prey[slot] = bScared;
+        course.peaks[slot] = 0.0f;
         // A scared ghost is no prey once too little power is left to get away after the meeting.
         if (!bScared || powerLeft > kPreyMargin) {
             // Where the hero cannot be by frame f, nothing is marked.
@@ -244,8 +270,9 @@ void GhostForecast::Forecast(const GameState& state, uint32_t frame, int frames,
     for (std::size_t k = 0; k < kGhosts; ++k) {
         Course& course = courses[k];
         const Actor& ghost = state.Ghosts[k];
-        // The ghosts chase where the hero goes: a hero off its path begins every course again.
-        if (!bHeroOnPath || !Holds(course, ghost, state, frame, chases[k])) {
+        // The ghosts chase where the hero goes: with the hero off its path, a course holds only
+        // where each chase it foresaw goes the same way.
+        if (!Holds(course, ghost, state, frame, chases[k]) || (!bHeroOnPath && !ChasesHold(course, state))) {
             const Place here{ghost.lX, ghost.lY, ghost.lHeading, 1.0f};
             course.bFollowed = true;
             course.start = frame;
@@ -256,15 +283,20 @@ void GhostForecast::Forecast(const GameState& state, uint32_t frame, int frames,
             course.sure.assign(1, here);
             course.bSure = true;
             course.places.assign(1, here);
+            course.chased.clear();
         }
         Follow(state, k, frame, frame + static_cast<uint32_t>(lFrames));
     }
-    for (uint32_t f = frame + 1; f <= frame + static_cast<uint32_t>(lFrames); ++f) {
-        const uint32_t slot = f % kSlots;
+    preyAfter[static_cast<std::size_t>(lFrames)] = 0.0f;
+    for (int t = lFrames; t >= 1; --t) {
+        const uint32_t slot = (frame + static_cast<uint32_t>(t)) % kSlots;
         oldestStamps[slot] = courses[0].stamps[slot];
+        float prey = 0.0f;
         for (const Course& course : courses) {
             oldestStamps[slot] = std::min(oldestStamps[slot], course.stamps[slot]);
+            prey += course.prey[slot] ? course.peaks[slot] : 0.0f;
         }
+        preyAfter[static_cast<std::size_t>(t - 1)] = std::max(preyAfter[static_cast<std::size_t>(t)], prey);
     }
 }
 

@@ -8,6 +8,7 @@
 // surely took it: then only the frames beyond its last are followed. A ghost that chose at a
 // junction, turned, was scared or jumped starts a new course.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,11 @@ public:
     // The meeting at pixel (x, y) after frame t's moves, t counted from the forecast's frame;
     // false for frames not forecast or where no ghost can be.
     bool MeetingAt(int t, int32_t x, int32_t y, Meeting& meeting) const;
+    // The most prey any meeting after frame t can hold.
+    float PreyAfter(int t) const
+    {
+        return t >= lFrames ? 0.0f : preyAfter[static_cast<std::size_t>(std::max(t, 0))];
+    }
 
 private:
     // Frames kept: the forecast's own and the one it starts from, with room for the courses that
@@ -61,6 +67,12 @@ private:
         int32_t lHeading;
         float chance;
     };
+    struct Chased {
+        uint32_t frame;
+        int32_t col;
+        int32_t row;
+        int32_t heading;
+    };
     // One ghost's forecast, frames start + 1 to end.
     struct Course {
         bool bFollowed = false;
@@ -74,9 +86,13 @@ private:
         bool bSure = true;
         // Where it may be after frame end's moves.
         std::vector<Place> places;
+        // Every chase foreseen: a place on a junction, and the heading towards the hero's path.
+        std::vector<Chased> chased;
         // Per slot: the stamp its touches there bear, and whether they are prey.
         std::array<uint32_t, kSlots> stamps{};
         std::array<bool, kSlots> prey{};
+        // Per slot, in frames it is prey: its likeliest touch.
+        std::array<float, kSlots> peaks{};
     };
     // Per ghost: how likely it is at a point, for the stamp of the frame it was marked for.
     struct Touch {
@@ -90,8 +106,11 @@ private:
                float chase) const;
     // Follows a course on from its last frame to frame last.
     void Follow(const GameState& state, std::size_t ghost, uint32_t frame, uint32_t last);
-    // How likely a ghost at a junction takes each heading next.
-    void Choices(const GameState& state, const Place& at, float chase, int32_t heroCol, int32_t heroRow,
+    // Whether every chase the course foresaw still takes the heading it took, on the hero's path
+    // as it now is.
+    bool ChasesHold(const Course& course, const GameState& state) const;
+    // How likely a ghost at a junction takes each heading next, chasing by the chased heading.
+    void Choices(const GameState& state, const Place& at, float chase, int32_t chased,
                  std::vector<Place>& out) const;
     void Mark(uint32_t frame, std::size_t ghost, const Place& place);
     // Visits the points a ghost standing on point (px, py) touches, as places in a frame's touches.
@@ -121,6 +140,8 @@ private:
     uint32_t stamp = 0;
     // Per slot: the oldest of the ghosts' stamps for it.
     std::array<uint32_t, kSlots> oldestStamps{};
+    // By frame from the forecast's: the most prey a meeting after it can hold.
+    std::array<float, kMostFrames + 1> preyAfter{};
     std::array<Course, kGhosts> courses;
     // Per point on the lines, from boxStarts[point] to boxStarts[point + 1]: the points it touches.
     std::vector<uint32_t> boxes;

@@ -24,10 +24,10 @@ ClientView::ClientView(const Surface& clientSurface, QWidget* parent) : QWidget(
 
 ClientView::~ClientView() = default;
 
-void ClientView::ShowAlone()
+bool ClientView::ShowAlone()
 {
     if (direct || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
+        return direct != nullptr;
     // A window of the view's own would cover the widgets beside it, whose pixels share the
     // window around it: none are made for them.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
@@ -35,9 +35,10 @@ void ClientView::ShowAlone()
     winId();
     direct = X11WindowPixels::For(*this);
     if (!direct)
-        return;  // painted by the toolkit, in a window of its own
+        return false;  // painted by the toolkit, in a window of its own
     setAttribute(Qt::WA_PaintOnScreen);
     update();
+    return true;
 }
 
 void ClientView::Present(const QRect& area)
@@ -107,24 +108,39 @@ QRect ClientView::Picture() const
                  static_cast<int>(std::ceil(client.Height() * scale)));
 }
 
+double ClientView::Ratio()
+{
+    if (knownRatio == 0)
+        knownRatio = devicePixelRatioF();
+    return knownRatio;
+}
+
 void ClientView::SendDrawn()
 {
-    const double ratio = devicePixelRatioF();
+    const double ratio = Ratio();
     shown.Update(client, ratio * scale, drawn);
     const QRect picture = Picture();
     for (const QRect& r : drawn)
-        direct->Send(shown.Image(), DeviceArea(ViewArea(r) & picture, ratio));
+        direct->Send(shown.Image(), DeviceArea(ViewArea(r) & picture, ratio), client.SharedMemory());
     drawn.clear();
     direct->Flush();
 }
 
 QPaintEngine* ClientView::paintEngine() const { return direct ? nullptr : QWidget::paintEngine(); }
 
+bool ClientView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Resize)
+        knownRatio = 0;
+    return QWidget::event(event);
+}
+
 void ClientView::paintEvent(QPaintEvent* event)
 {
     // A new size or scale converts the whole surface; otherwise only what was drawn. An exposed
     // area that nothing has drawn on since is shown again from the image as it is.
-    const double ratio = devicePixelRatioF();
+    knownRatio = 0;
+    const double ratio = Ratio();
     shown.Update(client, ratio * scale, drawn);
     drawn.clear();
     const QImage& image = shown.Image();
@@ -135,7 +151,7 @@ void ClientView::paintEvent(QPaintEvent* event)
         for (const QRect& r : outside)
             direct->Clear(DeviceArea(r, ratio));
         for (const QRect& asked : event->region())
-            direct->Send(image, DeviceArea(asked & picture, ratio));
+            direct->Send(image, DeviceArea(asked & picture, ratio), client.SharedMemory());
         direct->Flush();
         return;
     }

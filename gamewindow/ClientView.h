@@ -26,8 +26,9 @@ public:
     ~ClientView() override;
 
     // Nothing else shows on the view's area from now on (the options panel has gone): on X11 the
-    // view's frames go straight to a window of its own.
-    void ShowAlone();
+    // view's frames go straight to a window of its own, and true says so. The server then reads
+    // a surface kept in shared memory (Surface::KeepInSharedMemory) where it is.
+    bool ShowAlone();
 
     // Shows what has been drawn on the surface inside area (logical pixels) at the next paint.
     void Present(const QRect& area);
@@ -39,6 +40,7 @@ public:
     double Scale() const { return scale; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // None while frames go straight to the view's window: the toolkit then leaves it alone.
     QPaintEngine* paintEngine() const override;
@@ -53,12 +55,16 @@ private:
     QRect Picture() const;
     // What was drawn, straight to the view's window.
     void SendDrawn();
+    // Device pixels for one logical pixel of the view, asked again only after a paint, a new size
+    // or a new screen: asking the toolkit every frame costs more than a frame's own work.
+    double Ratio();
 
     const Surface& client;
     double scale = 1;
     SharpImage shown{PixelOrder::Window};
     std::vector<QRect> drawn;                 // presented since the last paint, not yet in the image
     bool bRepaintDue = false;                 // presented since the last request
+    double knownRatio = 0;                    // none asked since the last change
     std::unique_ptr<X11WindowPixels> direct;  // the view's own window, on X11 once alone
 };
 

@@ -39,7 +39,12 @@ std::optional<QRect> ActualClientGeometry(const QWidget* window)
         logical(origin->dst_x), logical(origin->dst_y), logical(geometry->width), logical(geometry->height));
 }
 
-bool OnWaylandTitleBar() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+bool OnWaylandTitleBar()
+{
+    // Asked every frame; a process keeps its window system.
+    static const bool bWayland = QGuiApplication::platformName() == QLatin1String("wayland");
+    return bWayland;
+}
 
 GeometryReports::GeometryReports(const QWidget& window, std::function<void(QSize)> onReport)
     : reported(window), windowId(window.winId()), report(std::move(onReport))

@@ -1,11 +1,14 @@
 #include "gamewindow/X11WindowPixels.h"
 
+#include "graphics/SharedPixelMemory.h"
+
 #include <QGuiApplication>
 #include <QSysInfo>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <xcb/shm.h>
@@ -104,19 +107,53 @@ X11WindowPixels::X11WindowPixels(xcb_connection_t* xcb, uint32_t windowId, uint8
 X11WindowPixels::~X11WindowPixels()
 {
     Unshare();
+    if (inPlaceSerial != 0)
+        xcb_shm_detach(connection, inPlaceSegment);
     xcb_free_gc(connection, gc);
     xcb_flush(connection);
 }
 
-void X11WindowPixels::Send(const QImage& image, const QRect& area)
+void X11WindowPixels::Send(const QImage& image, const QRect& area, const SharedPixelMemory* memory)
 {
     const QRect inside = area & image.rect();
     if (inside.isEmpty())
         return;
-    if (bShared && (mirrorSize == image.size() || ShareSize(image.size())))
+    if (ReadsInPlace(image, memory))
+        PutFromSegment(inPlaceSegment, image.size(), inside);
+    else if (bShared && (mirrorSize == image.size() || ShareSize(image.size())))
         SendShared(image, inside);
     else
         SendInRequests(image, inside);
+}
+
+bool X11WindowPixels::ReadsInPlace(const QImage& image, const SharedPixelMemory* memory)
+{
+    if (!bShared || memory == nullptr
+        || memory->Pixels() != reinterpret_cast<const uint32_t*>(image.constBits())
+        || image.bytesPerLine() != image.width() * 4 || memory->Count() < Bytes(image.size()) / 4)
+        return false;
+    if (memory->Serial() == inPlaceSerial)
+        return true;
+    if (inPlaceSerial != 0)
+        xcb_shm_detach(connection, inPlaceSegment);
+    inPlaceSerial = 0;
+    // The request takes its own copy of the descriptor over. Asked once a memory, so its answer
+    // is waited for; refused, the pixels go in the image requests from then on, as they do where
+    // a mirror is refused.
+    const int descriptor = fcntl(memory->Descriptor(), F_DUPFD_CLOEXEC, 0);
+    const xcb_shm_seg_t id = xcb_generate_id(connection);
+    const ReplyPtr<xcb_generic_error_t> error(
+        descriptor < 0
+            ? nullptr
+            : xcb_request_check(connection, xcb_shm_attach_fd_checked(connection, id, descriptor, 1)),
+        &std::free);
+    if (descriptor < 0 || error) {
+        bShared = false;
+        return false;
+    }
+    inPlaceSegment = id;
+    inPlaceSerial = memory->Serial();
+    return true;
 }
 
 void X11WindowPixels::SendShared(const QImage& image, const QRect& inside)
@@ -126,11 +163,16 @@ void X11WindowPixels::SendShared(const QImage& image, const QRect& inside)
         std::memcpy(mirror + static_cast<std::size_t>(y) * width + static_cast<std::size_t>(inside.left()),
                     reinterpret_cast<const uint32_t*>(image.constScanLine(y)) + inside.left(),
                     static_cast<std::size_t>(inside.width()) * 4);
+    PutFromSegment(segment, mirrorSize, inside);
+}
+
+void X11WindowPixels::PutFromSegment(uint32_t from, QSize size, const QRect& inside)
+{
     xcb_shm_put_image(connection,
                       window,
                       gc,
-                      static_cast<uint16_t>(mirrorSize.width()),
-                      static_cast<uint16_t>(mirrorSize.height()),
+                      static_cast<uint16_t>(size.width()),
+                      static_cast<uint16_t>(size.height()),
                       static_cast<uint16_t>(inside.left()),
                       static_cast<uint16_t>(inside.top()),
                       static_cast<uint16_t>(inside.width()),
@@ -140,7 +182,7 @@ void X11WindowPixels::SendShared(const QImage& image, const QRect& inside)
                       depth,
                       XCB_IMAGE_FORMAT_Z_PIXMAP,
                       0,
-                      segment,
+                      from,
                       0);
 }
 

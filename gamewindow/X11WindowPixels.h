@@ -3,7 +3,9 @@
 // answer waited for. Where the server shares memory with us the pixels go through a segment both
 // map, the window's mirror, and a frame's requests are a few bytes each; otherwise they go in
 // the image requests themselves. Only where the window's pixels are 24-bit true colour laid out
-// as the image's RGB32 words.
+// as the image's RGB32 words. An image whose pixels lie in memory the server can map too (a
+// surface kept in shared memory, shown at scale 1) is read by the server where it is, with no
+// copy at all.
 //
 // The server reads the segment whenever it gets to a request, so it may find there pixels drawn
 // after the request was sent; those are sent again by the next frame, which is why no request
@@ -20,6 +22,7 @@ class QWidget;
 struct xcb_connection_t;
 
 namespace chomper {
+class SharedPixelMemory;
 
 class X11WindowPixels {
 public:
@@ -30,8 +33,9 @@ public:
     X11WindowPixels(const X11WindowPixels&) = delete;
     X11WindowPixels& operator=(const X11WindowPixels&) = delete;
 
-    // The image's device pixels inside area, to the same place of the window.
-    void Send(const QImage& image, const QRect& area);
+    // The image's device pixels inside area, to the same place of the window. Where memory holds
+    // the image's pixels themselves, row after row, the server reads them there.
+    void Send(const QImage& image, const QRect& area, const SharedPixelMemory* memory = nullptr);
     // Black over area (device pixels of the window).
     void Clear(const QRect& area);
     // Writes what has been sent to the server.
@@ -42,6 +46,9 @@ private:
 
     void SendInRequests(const QImage& image, const QRect& area);
     void SendShared(const QImage& image, const QRect& area);
+    // Whether the server reads the image from memory; attaches the memory once.
+    bool ReadsInPlace(const QImage& image, const SharedPixelMemory* memory);
+    void PutFromSegment(uint32_t from, QSize size, const QRect& area);
     // A segment of the image's size, attached to the server; false where it could not be had.
     bool ShareSize(QSize size);
     void Unshare();
@@ -57,6 +64,9 @@ private:
     uint32_t segment = 0;
     uint32_t* mirror = nullptr;
     QSize mirrorSize;
+    // The image memory attached to the server, and which memory it is.
+    uint32_t inPlaceSegment = 0;
+    uint64_t inPlaceSerial = 0;
 };
 
 }  // namespace chomper

@@ -262,7 +262,9 @@ int frmChomper::WatchRecording()
 
 void frmChomper::RunGame()
 {
-    clientView.ShowAlone();
+    // Frames sent straight to the view's window are read by the server from the surface itself.
+    if (clientView.ShowAlone())
+        client.KeepInSharedMemory();
     clientView.setFocus();
     bPlaying = true;
     game.PlayGame();

@@ -4,7 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "graphics/SharedPixelMemory.h"
 
 namespace chomper {
 
@@ -24,6 +27,13 @@ class Surface {
 public:
     Surface() = default;
     Surface(int32_t width, int32_t height, COLORREF fill = kWhite);
+    // A copy keeps its pixels in memory of its own, wherever the original keeps them; a surface
+    // assigned to keeps its pixels where it kept them before.
+    Surface(const Surface& other);
+    Surface& operator=(const Surface& other);
+    Surface(Surface&& other) noexcept;
+    Surface& operator=(Surface&& other);
+    ~Surface();
 
     int32_t Width() const { return lWidth; }
     int32_t Height() const { return lHeight; }
@@ -32,6 +42,12 @@ public:
     void SetHeight(int32_t height);
     void SetSize(int32_t width, int32_t height);
     void Fill(COLORREF color);
+
+    // From now on the pixels are kept in memory the window system's server can map too, also
+    // across new sizes; false where none can be had, and the pixels stay where they are.
+    bool KeepInSharedMemory();
+    // The shared memory that holds the pixels, row after row; none unless they are kept there.
+    const SharedPixelMemory* SharedMemory() const { return shared.get(); }
 
     // Outside the surface: kInvalidColor, and SetPixel does nothing. Inline: the generators
     // work pixel by pixel.
@@ -46,10 +62,10 @@ public:
         }
     }
 
-    const COLORREF* Pixels() const { return pixels.data(); }
-    COLORREF* Pixels() { return pixels.data(); }
+    const COLORREF* Pixels() const { return pixels; }
+    COLORREF* Pixels() { return pixels; }
 
-    bool operator==(const Surface&) const = default;
+    bool operator==(const Surface& other) const;
 
 private:
     bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < lWidth && y < lHeight; }
@@ -58,9 +74,15 @@ private:
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(lWidth) + static_cast<std::size_t>(x);
     }
 
+    void CopyFrom(const Surface& other);
+    void Take(Surface& other) noexcept;
+    std::size_t Count() const { return static_cast<std::size_t>(lWidth) * static_cast<std::size_t>(lHeight); }
+
     int32_t lWidth = 0;
     int32_t lHeight = 0;
-    std::vector<COLORREF> pixels;  // row-major
+    std::vector<COLORREF> own;  // the pixels, unless they are shared
+    std::unique_ptr<SharedPixelMemory> shared;
+    COLORREF* pixels = nullptr;  // row-major, in own or shared
 };
 
 inline constexpr uint32_t SRCCOPY = 0x00CC0020;

@@ -39,14 +39,21 @@ EventPump::~EventPump()
         close(timerFd);
 }
 
-void EventPump::RunPending() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void EventPump::RunPending()
+{
+    bReached = false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void EventPump::RunUntil(TickClock::time_point moment)
 {
     if (TickClock::now() >= moment) {
-        RunPending();
+        if (!(bReached && moment == wanted))
+            RunPending();
+        bReached = false;
         return;
     }
+    bReached = false;
     if (timerFd < 0) {
         // No timer descriptor to be had: look for events once a millisecond.
         std::this_thread::sleep_until(std::min(moment, TickClock::now() + std::chrono::milliseconds(1)));
@@ -62,10 +69,12 @@ void EventPump::RunUntil(TickClock::time_point moment)
     }
     wanted = moment;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    bReached = TickClock::now() >= moment;
 }
 
 void EventPump::RunWhenIdle()
 {
+    bReached = false;
     Disarm();
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }

@@ -22,7 +22,9 @@ public:
     // Runs every pending event, then returns.
     void RunPending();
     // Sleeps until an event arrives or the clock reaches moment, then runs every pending event.
-    // A moment already reached only runs what is pending.
+    // A moment already reached only runs what is pending; nothing at all right after a wait for
+    // that same moment that reached it, which has just run everything up to then (a frame's wait
+    // ends in a pass for what is pending, which runs what came since).
     void RunUntil(TickClock::time_point moment);
     // Sleeps until an event arrives, however long that takes, then runs every pending event.
     void RunWhenIdle();
@@ -44,6 +46,8 @@ private:
     TickClock::duration period{};
     // The moment the latest wait asked for.
     TickClock::time_point wanted;
+    // The latest call was a wait that reached its moment, wanted.
+    bool bReached = false;
 };
 
 }  // namespace chomper

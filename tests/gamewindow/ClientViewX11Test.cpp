@@ -73,7 +73,11 @@ void ExpectShows(const QWidget& view, const Surface& colours, const char* moment
     }
 }
 
-TEST(ClientViewOnX11, SendsEachFrameToItsOwnWindowWithoutARepaintAndShowsItAgainWhenExposed)
+// The parameter: the client surface kept in shared memory, where the server reads it in place, as
+// the game keeps it.
+class ClientViewOnX11 : public testing::TestWithParam<bool> {};
+
+TEST_P(ClientViewOnX11, SendsEachFrameToItsOwnWindowWithoutARepaintAndShowsItAgainWhenExposed)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QLatin1String("xcb"));
     Surface colours(40, 30, kBlack);
@@ -88,7 +92,10 @@ TEST(ClientViewOnX11, SendsEachFrameToItsOwnWindowWithoutARepaintAndShowsItAgain
     view.setGeometry(window.rect());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    view.ShowAlone();
+    ASSERT_TRUE(view.ShowAlone());
+    if (GetParam()) {
+        ASSERT_TRUE(client.KeepInSharedMemory());
+    }
     ASSERT_NE(view.internalWinId(), 0u);
     ASSERT_NE(view.internalWinId(), window.internalWinId());
     QTest::qWait(200);
@@ -123,7 +130,13 @@ TEST(ClientViewOnX11, SendsEachFrameToItsOwnWindowWithoutARepaintAndShowsItAgain
     QTest::qWait(300);
     EXPECT_GT(paints.count, 0);
     ExpectShows(view, colours, "after an expose");
+    EXPECT_EQ(client.SharedMemory() != nullptr, GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, ClientViewOnX11, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& kept) {
+                             return kept.param ? "InSharedMemory" : "InItsOwnMemory";
+                         });
 
 }  // namespace
 }  // namespace chomper

@@ -1,6 +1,9 @@
 #include "graphics/Surface.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+
+#include <cstring>
 
 #include "tests/graphics/TextPicture.h"
 
@@ -36,6 +39,54 @@ TEST(Surface, PixelAccessOutsideIsHarmless)
     }
     EXPECT_EQ(Text(s), Text({"kk", "kk"}));
     EXPECT_EQ(Surface(-3, 5).Width(), 0);
+}
+
+// What another process mapping the surface's shared memory sees, as a surface of the same size.
+Surface SeenThroughTheMemoryFile(const Surface& s)
+{
+    const SharedPixelMemory* memory = s.SharedMemory();
+    if (memory == nullptr)
+        return {};
+    const std::size_t bytes = static_cast<std::size_t>(s.Width()) * static_cast<std::size_t>(s.Height()) * 4;
+    void* mapped = mmap(nullptr, bytes, PROT_READ, MAP_SHARED, memory->Descriptor(), 0);
+    if (mapped == MAP_FAILED)
+        return {};
+    Surface seen(s.Width(), s.Height());
+    std::memcpy(seen.Pixels(), mapped, bytes);
+    munmap(mapped, bytes);
+    return seen;
+}
+
+TEST(Surface, KeptInSharedMemoryItsPixelsAreThereThroughNewSizesAndAssignmentsButNotInCopies)
+{
+    Surface s = Picture({"rg", "bk"});
+    ASSERT_TRUE(s.KeepInSharedMemory());
+    EXPECT_EQ(Text(s), Text({"rg", "bk"}));
+    s.SetPixel(1, 1, kYellow);
+    EXPECT_EQ(Text(SeenThroughTheMemoryFile(s)), Text({"rg", "by"}));
+
+    s.SetSize(3, 1);
+    ASSERT_NE(s.SharedMemory(), nullptr);
+    EXPECT_EQ(Text(SeenThroughTheMemoryFile(s)), Text({"rgw"}));
+
+    // Assigned another picture, of the same size or not, the surface keeps it in shared memory.
+    for (const Surface& other : {Picture({"kyc"}), Picture({"m", "e"})}) {
+        s = other;
+        ASSERT_NE(s.SharedMemory(), nullptr);
+        EXPECT_EQ(Text(SeenThroughTheMemoryFile(s)), Text(other));
+        s = Surface(other);
+        ASSERT_NE(s.SharedMemory(), nullptr);
+        EXPECT_EQ(Text(SeenThroughTheMemoryFile(s)), Text(other));
+    }
+
+    Surface copy = s;
+    EXPECT_EQ(copy.SharedMemory(), nullptr);
+    EXPECT_EQ(copy, s);
+    copy.SetPixel(0, 0, kWhite);
+    EXPECT_EQ(Text(s), Text({"m", "e"}));
+    Surface moved = std::move(s);
+    EXPECT_NE(moved.SharedMemory(), nullptr);
+    EXPECT_EQ(Text(SeenThroughTheMemoryFile(moved)), Text({"m", "e"}));
 }
 
 }  // namespace

@@ -86,6 +86,36 @@ TEST(EventPump, WaitsUntilTheMomentWithoutSpinningAndNotAtAllForOneThatHasPassed
     }
 }
 
+// A frame waits for its deadline, asks again for that deadline now reached, then runs what is
+// pending: one pass after the wait, not two. A moment reached without a wait for it still runs
+// what is pending.
+TEST(EventPump, AWaitForAMomentItHasJustReachedMakesNoSecondPass)
+{
+    EventPump pump;
+    RunWhatIsPending(pump);
+    const Shot watchdog(3s, [] {});
+    int runs = 0;
+    const auto post = [&runs] {
+        QMetaObject::invokeMethod(
+            qApp, [&runs] { ++runs; }, Qt::QueuedConnection);
+    };
+    const auto deadline = TickClock::now() + 30ms;
+    pump.RunUntil(deadline);
+    post();
+    pump.RunUntil(deadline);
+    EXPECT_EQ(runs, 0) << "a second pass right after the wait";
+    pump.RunPending();
+    EXPECT_EQ(runs, 1);
+
+    post();
+    pump.RunUntil(deadline);
+    EXPECT_EQ(runs, 2) << "the pass after the wait was made already";
+    post();
+    pump.RunUntil(TickClock::now() - 5ms);
+    EXPECT_EQ(runs, 3) << "a moment never waited for";
+    EXPECT_FALSE(watchdog.Fired());
+}
+
 TEST(EventPump, AnEventEndsTheWaitAndRunsBeforeItReturns)
 {
     const struct {
