@@ -62,7 +62,8 @@ void GhostForecast::Choices(const GameState& state, const Place& at, float chase
     }
 }
 
-template <typename Visit> void GhostForecast::ForBox(int32_t px, int32_t py, Visit visit) const
+template <typename Visit>
+void GhostForecast::ForBox(int32_t px, int32_t py, uint32_t parity, Visit visit) const
 {
     const int32_t left = std::max(0, px - kTouchPoints);
     const int32_t right = std::min(lPointsAcross - 1, px + kTouchPoints);
@@ -73,12 +74,16 @@ template <typename Visit> void GhostForecast::ForBox(int32_t px, int32_t py, Vis
     for (int32_t y = top; y <= bottom; ++y) {
         if (y % kCellPoints == 0) {
             for (int32_t x = left; x <= right; ++x) {
-                visit(LinePoint(x, y));
+                if (static_cast<uint32_t>(x + y) % 2 == parity) {
+                    visit(LinePoint(x, y));
+                }
             }
         } else {
             for (int32_t x = left + (kCellPoints - left % kCellPoints) % kCellPoints; x <= right;
                  x += kCellPoints) {
-                visit(LinePoint(x, y));
+                if (static_cast<uint32_t>(x + y) % 2 == parity) {
+                    visit(LinePoint(x, y));
+                }
             }
         }
     }
@@ -105,12 +110,14 @@ void GhostForecast::Mark(uint32_t frame, std::size_t ghost, const Place& at)
     };
     const int32_t px = at.lX / kPointSize;
     const int32_t py = at.lY / kPointSize;
+    // The hero moves a point every frame: by a frame it stands only on points of one parity.
+    const uint32_t parity = (lParity + frame) % 2;
     if (px % kCellPoints != 0 && py % kCellPoints != 0) {
-        ForBox(px, py, add);
+        ForBox(px, py, parity, add);
         return;
     }
-    const std::size_t point = LinePoint(px, py);
-    for (uint32_t i = boxStarts[point]; i < boxStarts[point + 1]; ++i) {
+    const std::size_t box = LinePoint(px, py) * 2 + parity;
+    for (uint32_t i = boxStarts[box]; i < boxStarts[box + 1]; ++i) {
         add(boxes[i]);
     }
 }
@@ -154,38 +161,42 @@ void GhostForecast::Follow(const GameState& state, std::size_t ghost, uint32_t f
         const int64_t powerLeft = course.powerEnds - f;
         const bool bScared = course.bScared && powerLeft > 0;
         next.clear();
+        // Takes a place one step on its heading, where the maze goes on.
+        const auto advance = [&](const Place& choice) {
+            const Place to{choice.lX + ColumnStep(choice.lHeading) * kActorStep,
+                           choice.lY + RowStep(choice.lHeading) * kActorStep,
+                           choice.lHeading,
+                           choice.chance};
+            if (to.lX < 0 || to.lY < 0 || to.lX / kPointSize >= lPointsAcross
+                || to.lY / kPointSize >= lPointsDown) {
+                return;
+            }
+            const std::size_t key = Point(to.lX, to.lY) * 4 + static_cast<std::size_t>(to.lHeading & 3);
+            if (seenAt[key] == placeStamp) {
+                next[seenIndex[key]].chance += to.chance;
+                return;
+            }
+            seenAt[key] = placeStamp;
+            seenIndex[key] = next.size();
+            next.push_back(to);
+        };
         for (const Place& at : course.places) {
             const int32_t col = at.lX / W + 1;
             const int32_t row = at.lY / H + 1;
-            if (at.lX % W == 0 && at.lY % H == 0 && OpenAt(state, col, row)
-                && state.Grid(col, row).bJunction) {
-                const float chase = bScared ? 0.0f : course.chase;
-                int32_t chased = -1;
-                if (chase > 0) {
-                    chased = ChaseHeading(state, col, row, heroCol, heroRow);
-                    course.chased.push_back({f, col, row, chased});
-                }
-                Choices(state, at, chase, chased, choices);
-            } else {
-                choices.assign(1, at);
+            if (at.lX % W != 0 || at.lY % H != 0 || !OpenAt(state, col, row)
+                || !state.Grid(col, row).bJunction) {
+                advance(at);
+                continue;
             }
+            const float chase = bScared ? 0.0f : course.chase;
+            int32_t chased = -1;
+            if (chase > 0) {
+                chased = ChaseHeading(state, col, row, heroCol, heroRow);
+                course.chased.push_back({f, col, row, chased});
+            }
+            Choices(state, at, chase, chased, choices);
             for (const Place& choice : choices) {
-                const Place to{choice.lX + ColumnStep(choice.lHeading) * kActorStep,
-                               choice.lY + RowStep(choice.lHeading) * kActorStep,
-                               choice.lHeading,
-                               choice.chance};
-                if (to.lX < 0 || to.lY < 0 || to.lX / kPointSize >= lPointsAcross
-                    || to.lY / kPointSize >= lPointsDown) {
-                    continue;
-                }
-                const std::size_t key = Point(to.lX, to.lY) * 4 + static_cast<std::size_t>(to.lHeading & 3);
-                if (seenAt[key] == placeStamp) {
-                    next[seenIndex[key]].chance += to.chance;
-                    continue;
-                }
-                seenAt[key] = placeStamp;
-                seenIndex[key] = next.size();
-                next.push_back(to);
+                advance(choice);
             }
         }
         const uint32_t slot = f % kSlots;
@@ -238,10 +249,25 @@ void GhostForecast::Forecast(const GameState& state, uint32_t frame, int frames,
             for (int32_t i = 0; i < static_cast<int32_t>(kLinePoints); ++i) {
                 const int32_t px = across + (i < kCellPoints ? i : 0);
                 const int32_t py = down + (i < kCellPoints ? 0 : i - kCellPoints + 1);
-                ForBox(px, py, [&](std::size_t point) { boxes.push_back(static_cast<uint32_t>(point)); });
-                boxStarts.push_back(static_cast<uint32_t>(boxes.size()));
+                for (const uint32_t parity : {0u, 1u}) {
+                    ForBox(px, py, parity, [&](std::size_t point) {
+                        boxes.push_back(static_cast<uint32_t>(point));
+                    });
+                    boxStarts.push_back(static_cast<uint32_t>(boxes.size()));
+                }
             }
         }
+        for (Course& course : courses) {
+            course.bFollowed = false;
+        }
+    }
+
+    // A hero that stood a frame stands on points of the other parity from then on: touches were
+    // marked for the points it could no longer stand on.
+    const uint32_t parity =
+        (static_cast<uint32_t>(state.Hero.lX / kPointSize + state.Hero.lY / kPointSize) + frame) % 2;
+    if (parity != lParity) {
+        lParity = parity;
         for (Course& course : courses) {
             course.bFollowed = false;
         }

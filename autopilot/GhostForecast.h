@@ -113,8 +113,9 @@ private:
     void Choices(const GameState& state, const Place& at, float chase, int32_t chased,
                  std::vector<Place>& out) const;
     void Mark(uint32_t frame, std::size_t ghost, const Place& place);
-    // Visits the points a ghost standing on point (px, py) touches, as places in a frame's touches.
-    template <typename Visit> void ForBox(int32_t px, int32_t py, Visit visit) const;
+    // Visits the points a ghost standing on point (px, py) touches where the parity of the point
+    // (across plus down) is the one given, as places in a frame's touches.
+    template <typename Visit> void ForBox(int32_t px, int32_t py, uint32_t parity, Visit visit) const;
     std::size_t Point(int32_t x, int32_t y) const;
     // Where in a frame's touches the point (px, py), on a line through the cells' corners, lies.
     std::size_t LinePoint(int32_t px, int32_t py) const;
@@ -122,6 +123,8 @@ private:
 
     int lFrames = 0;
     uint32_t lFrame = 0;
+    // The parity of the points the hero stands on at frame f: (lParity + f) % 2.
+    uint32_t lParity = 0;
     int32_t lPointsAcross = 0;
     int32_t lPointsDown = 0;
     std::size_t lCellsAcross = 0;
@@ -143,7 +146,8 @@ private:
     // By frame from the forecast's: the most prey a meeting after it can hold.
     std::array<float, kMostFrames + 1> preyAfter{};
     std::array<Course, kGhosts> courses;
-    // Per point on the lines, from boxStarts[point] to boxStarts[point + 1]: the points it touches.
+    // Per point on the lines and parity, from boxStarts[point * 2 + parity] to the next: the points
+    // of that parity it touches.
     std::vector<uint32_t> boxes;
     std::vector<uint32_t> boxStarts;
     std::vector<Place> next;

@@ -48,13 +48,19 @@ QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& availa
     return QString();
 }
 
-QStringList AvailableLanguages()
+QStringList AvailableLanguages() { return LanguagesIn(TranslationsFolder()); }
+
+QStringList LanguagesIn(const QString& folder)
 {
     QStringList languages;
-    const QStringList files =
-        QDir(TranslationsFolder()).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files);
-    for (const QString& file : files)
-        languages << file.mid(kPrefix.size()).chopped(3);
+    // Picked by name here: a name filter builds a pattern matcher first, which costs the start
+    // several times the listing itself.
+    const QString suffix = QStringLiteral(".qm");
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    for (const QString& file : files) {
+        if (file.size() > kPrefix.size() + suffix.size() && file.startsWith(kPrefix) && file.endsWith(suffix))
+            languages << file.mid(kPrefix.size()).chopped(suffix.size());
+    }
     return languages;
 }
 

@@ -15,6 +15,10 @@ QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& availa
 // The languages with a translation beside the program.
 QStringList AvailableLanguages();
 
+// The languages of the program's translations in `folder`, by their file names
+// ("chomper-valdoro_de.qm").
+QStringList LanguagesIn(const QString& folder);
+
 // Speaks `language` ("de", "fr"; empty for English) from now on; false, and English, when its
 // translation cannot be loaded. Windows made afterwards show it.
 bool UseLanguage(const QString& language);

@@ -12,8 +12,10 @@
 #include "tests/common/TemporarySettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace chomper {
@@ -42,6 +44,23 @@ TEST(Translations, TheFirstDesktopLanguageThatIsEnglishOrTranslatedIsSpoken)
         EXPECT_EQ(ChooseLanguage(c.desktop, available), QString::fromLatin1(c.spoken));
     }
     EXPECT_EQ(ChooseLanguage({"de-DE"}, {}), "") << "nothing translated: English";
+}
+
+TEST(Translations, OnlyTheProgramsTranslationFilesNameLanguages)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"chomper-valdoro_fr.qm",
+                             "chomper-valdoro_de.qm",
+                             "chomper-valdoro_.qm",
+                             "chomper-valdoro_it.ts",
+                             "qtbase_es.qm",
+                             "chomper-valdoro_nl.qm.part"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("chomper-valdoro_pt.qm")));
+    EXPECT_EQ(LanguagesIn(folder.path()), QStringList({"de", "fr"}));
 }
 
 TEST(Translations, BuiltBesideTheProgramAndSpokenUntilEnglishIsAskedFor)
