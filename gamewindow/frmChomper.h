@@ -21,6 +21,7 @@
 #include "graphics/Surface.h"
 #include "graphics/WindowOrder.h"
 #include "rules/Game.h"
+#include "services/TickClock.h"
 
 class QCheckBox;
 class QFrame;
@@ -104,6 +105,8 @@ private:
         bool operator==(const CaptionFacts&) const = default;
     };
     std::optional<CaptionFacts> captionShown;
+    TickClock::time_point captionSetAt;
+    QTimer captionDue;  // a newer score that no frame has shown yet
 
     bool bPlaying = false;  // PlayGame is on the stack: the window must not be destroyed
     bool bUnloadAfterGame = false;

@@ -26,8 +26,6 @@ constexpr Uint8 kDeviceChannels = 1;
 // a second through the longer sounds (50 now). A sound that starts on a quiet device is written at
 // once, so its onset does not wait for the buffer.
 constexpr Uint16 kDeviceSamples = 2048;
-// The longest rest of a sound on the stream that the next sound lets play out.
-constexpr auto kRestHeardOut = std::chrono::milliseconds(100);
 
 size_t FrameBytes(const SDL_AudioSpec& format)
 {
@@ -92,16 +90,11 @@ void AudioOutput::PlayOnStream(Sound sound)
 {
     const TickClock::time_point now = TickClock::now();
     const std::lock_guard lock(mutex);
-    // What is left of the sound before is dropped, unless it is short (the rest of a pellet's
-    // blip): a sound cut short clicks, and the next waits for the rest no longer than that.
-    if (takenHeardOutAt > now + pulse->Latency() + kRestHeardOut) {
+    if (takenHeardOutAt > now)
         pulse->DropQueued();
-        takenHeardOutAt = now;
-    }
-    const TickClock::time_point heardFrom = std::max(now + pulse->Latency(), takenHeardOutAt);
-    if (sound && !sound->empty())
-        takenHeardOutAt =
-            pulse->Write(sound->data(), sound->size()) ? heardFrom + Duration(sound->size()) : now;
+    takenHeardOutAt = now;
+    if (sound && !sound->empty() && pulse->Write(sound->data(), sound->size()))
+        takenHeardOutAt = now + pulse->Latency() + Duration(sound->size());
 }
 
 AudioOutput::AudioOutput()

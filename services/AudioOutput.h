@@ -37,8 +37,7 @@ public:
 
     // Starting a sound drops whatever is left of the one before; nothing (or an empty sound) to
     // play is silence. On the stream, a sound heard out (a waited one is, when its wait ends) is
-    // never dropped: what the server may still hold of it is played before the next; nor is a
-    // rest of at most 100 ms, which the next sound follows.
+    // never dropped: what the server may still hold of it is played before the next.
     void Play(Sound sound);
 
     // When what is left of the sound and the device's buffer has been heard out. Never later than

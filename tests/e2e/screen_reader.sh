@@ -19,14 +19,17 @@ a11y_address() {
     sed -n "s/^('\(.*\)',)\$/\1/p" | grep .
 }
 wait_for 10 a11y_address || fail "no accessibility bus: $(cat "$e2e_tmp/at-spi.log")"
+# The registry that applications join, started on that bus before the program, and ended with the
+# rest by its own id.
+a11y_bus() { gdbus call --address "$(a11y_address)" --dest org.freedesktop.DBus --object-path / --method "$@"; }
+a11y_bus org.freedesktop.DBus.StartServiceByName org.a11y.atspi.Registry 0 >/dev/null ||
+  fail "no accessibility registry"
+registry="$(a11y_bus org.freedesktop.DBus.GetConnectionUnixProcessID org.a11y.atspi.Registry | grep -o '[0-9]\+')"
+e2e_pids+=("$registry")
 
 start_program "$program"
 wait_window "Select Program" 15 >/dev/null
 wait_for 10 "${probe[@]}" list || fail "the program is not on the accessibility bus: $("${probe[@]}" list 2>&1)"
-# The registry the bus started for the program is ended with the rest, by its own id.
-registry="$(gdbus call --address "$(a11y_address)" --dest org.freedesktop.DBus --object-path / \
-  --method org.freedesktop.DBus.GetConnectionUnixProcessID org.a11y.atspi.Registry | grep -o '[0-9]\+')"
-e2e_pids+=("$registry")
 
 tree="$("${probe[@]}" list)"
 for button in 'Graphical Tutorial on Sprite Animation using BitBlt\r\n\r\nCheck this out FIRST!!' 'Chompmaster'; do

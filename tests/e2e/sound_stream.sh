@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Sounds one after another on the program's own stream on a sound server (SOUND_SERVER, as in
-# sound_lib.sh): a new sound stops the one playing at once, but not a blip's short rest, which it
-# follows; and a waited sound is heard to its end and waited for as long, even when the next sound
-# follows at once.
+# sound_lib.sh): a new sound stops the one playing at once, and a waited sound is heard to its end
+# and waited for as long, even when the next sound follows at once.
 source "$(dirname "$0")/sound_lib.sh"
 player="$1"
 sound_probe="$2"
@@ -14,14 +13,11 @@ sweep() { sox -n -r "$sound_rate" -b 16 -c 1 "$e2e_tmp/$1.wav" synth "$2" sine "
 sweep long 3 300-3000
 sweep short 0.4 2000-1000
 sweep waited 1 500-2500
-sweep blip 0.06 800-1600
-sweep after 0.3 3000-2000
 sox "$e2e_tmp/long.wav" "$e2e_tmp/long-later.wav" trim 1.5 0.25
 sox "$e2e_tmp/waited.wav" "$e2e_tmp/waited-end.wav" trim 0.745 0.25
 
 env -u SDL_AUDIODRIVER "$player" background "$e2e_tmp/long.wav" pause 500 wait "$e2e_tmp/short.wav" \
-  pause 1000 wait "$e2e_tmp/waited.wav" background "$e2e_tmp/short.wav" pause 1500 \
-  background "$e2e_tmp/blip.wav" pause 20 background "$e2e_tmp/after.wav" pause 800 >"$e2e_tmp/waits" ||
+  pause 1000 wait "$e2e_tmp/waited.wav" background "$e2e_tmp/short.wav" pause 1500 >"$e2e_tmp/waits" ||
   fail "the sounds did not play"
 stop_recording
 
@@ -31,12 +27,9 @@ mapfile -t long < <(found long)
 mapfile -t later < <(found long-later)
 mapfile -t short < <(found short)
 mapfile -t waited_end < <(found waited-end)
-mapfile -t blip < <(found blip)
-mapfile -t after < <(found after)
 mapfile -t waits <"$e2e_tmp/waits"
 echo "long at ${long[*]}, its later part at ${later[*]:-nowhere}; short at ${short[*]};" \
-  "the waited sound's end at ${waited_end[*]}; waits of ${waits[*]} ms; blip at ${blip[*]:-nowhere}," \
-  "the sound after it at ${after[*]}"
+  "the waited sound's end at ${waited_end[*]}; waits of ${waits[*]} ms"
 
 [ "${#long[@]}" -eq 1 ] && [ "${#short[@]}" -eq 2 ] && [ "${#waited_end[@]}" -eq 1 ] ||
   fail "not every sound was heard once"
@@ -46,8 +39,4 @@ after_end=$((short[1] - waited_end[0]))
 [ "$after_end" -ge 240000 ] && [ "$after_end" -lt 400000 ] ||
   fail "the sound after the waited one began $((after_end / 1000)) ms after the last 250 ms of it"
 [ "${waits[1]}" -ge 1000 ] && [ "${waits[1]}" -lt 1500 ] || fail "a 1 s sound was waited for ${waits[1]} ms"
-[ "${#blip[@]}" -eq 1 ] && [ "${#after[@]}" -eq 1 ] || fail "the blip was cut short by the sound after it"
-after_blip=$((after[0] - blip[0]))
-[ "$after_blip" -ge 55000 ] && [ "$after_blip" -lt 150000 ] ||
-  fail "the sound after the blip began $((after_blip / 1000)) ms after it"
 echo "PASS"

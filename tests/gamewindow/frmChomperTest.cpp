@@ -376,6 +376,80 @@ TEST(GameWindow, EnterStartsAGameThatFitsTheMazeAndAnswersMinimiseArrowsPauseAnd
     CloseAndDelete(form);
 }
 
+// Every caption set wakes every client watching the window: a score that changes with each pellet
+// is shown at most twice a second, and the latest one once the game stands still (paused).
+TEST(GameWindow, TheCaptionsScoreChangesAtMostTwiceASecondAndCatchesUpWhenTheGameStops)
+{
+    // The autopilot eats pellet after pellet.
+    GameOptions demo;
+    demo.bDemo = true;
+    QPointer<frmChomper> form = LoadUp(nullptr, demo);
+    ASSERT_TRUE(form);
+    Control<QCheckBox>(form, "chkSound")->setChecked(false);
+    QWindow* window = form->windowHandle();
+    const auto scoreOf = [](const QString& caption) {
+        return caption.section(QStringLiteral("Score: "), 1).remove(QLatin1Char(',')).toInt();
+    };
+    struct Change {
+        qint64 ms;
+        QString caption;
+    };
+    std::vector<Change> changes;
+    QElapsedTimer clock;
+    clock.start();
+    struct TitleChanges : QObject {
+        std::function<void()> seen;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::WindowTitleChange)
+                seen();
+            return false;
+        }
+    } titles;
+    titles.seen = [&] { changes.push_back({clock.elapsed(), form->windowTitle()}); };
+    form->installEventFilter(&titles);
+
+    int32_t lScorePaused = -1;
+    QString captionPaused;
+    QElapsedTimer paused;
+    Script script({
+        [&] { return form->State().lScore >= 60; },
+        [&] {
+            QTest::keyClick(window, Qt::Key_P);
+            return true;
+        },
+        [&] { return form->State().bPaused; },
+        [&] {
+            lScorePaused = form->State().lScore;
+            paused.start();
+            return true;
+        },
+        [&] { return paused.elapsed() > 900; },
+        [&] {
+            captionPaused = form->windowTitle();
+            QTest::keyClick(window, Qt::Key_Escape);
+            return true;
+        },
+    });
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(WaitUntilDeleted(form, 20000)) << "steps done: " << script.StepsDone();
+    ASSERT_TRUE(script.Finished());
+    EXPECT_EQ(scoreOf(captionPaused), lScorePaused) << captionPaused.toStdString();
+    int scoreChanges = 0;
+    for (std::size_t i = 1; i < changes.size(); ++i) {
+        const Change& before = changes[i - 1];
+        const Change& after = changes[i];
+        if (!before.caption.startsWith("Chomper-Valdoro ")
+            || scoreOf(after.caption) <= scoreOf(before.caption)
+            || before.caption.section(QStringLiteral("Score: "), 0, 0)
+                   != after.caption.section(QStringLiteral("Score: "), 0, 0))
+            continue;
+        ++scoreChanges;
+        EXPECT_GE(after.ms - before.ms, 490) << after.caption.toStdString();
+    }
+    EXPECT_GE(scoreChanges, 2) << "too few changes of the score alone to tell";
+}
+
 TEST(GameWindow, ClosingAtAnyMomentEndsTheGameAndDeletesTheWindow)
 {
     enum class Moment { StartPause, Running, Paused, HelpBoxOpen };
