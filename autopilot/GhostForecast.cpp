@@ -33,8 +33,6 @@ std::size_t GhostForecast::Point(int32_t x, int32_t y) const
            + static_cast<std::size_t>(x / kPointSize);
 }
 
-std::size_t GhostForecast::SlotStart(uint32_t frame) const { return (frame % kSlots) * lFrameSize; }
-
 void GhostForecast::Choices(const GameState& state, const Place& at, float chase, int32_t chased,
                             std::vector<Place>& out) const
 {
@@ -91,13 +89,13 @@ void GhostForecast::ForBox(int32_t px, int32_t py, uint32_t parity, Visit visit)
 
 void GhostForecast::Mark(uint32_t frame, std::size_t ghost, const Place& at)
 {
-    const std::size_t frameStart = SlotStart(frame);
+    std::vector<Touch>& frameTouches = touches[frame % kSlots];
     const uint32_t frameStamp = courses[ghost].stamps[frame % kSlots];
     // Only prey is looked for by how likely it is at most.
     const bool bPrey = courses[ghost].prey[frame % kSlots];
     float& peak = courses[ghost].peaks[frame % kSlots];
     const auto add = [&](std::size_t point) {
-        Touch& touch = touches[frameStart + point];
+        Touch& touch = frameTouches[point];
         if (touch.stamp[ghost] != frameStamp) {
             touch.stamp[ghost] = frameStamp;
             touch.chance[ghost] = 0.0f;
@@ -236,7 +234,9 @@ void GhostForecast::Forecast(const GameState& state, uint32_t frame, int frames,
         lPointsAcross = state.Grid.Cols() * kCellPoints;
         lPointsDown = state.Grid.Rows() * kCellPoints;
         const auto points = static_cast<std::size_t>(lPointsAcross * lPointsDown);
-        touches.assign(lFrameSize * kSlots, Touch{});
+        for (std::vector<Touch>& frameTouches : touches) {
+            frameTouches.assign(lFrameSize, Touch{});
+        }
         seenAt.assign(points * 4, 0);
         seenIndex.assign(points * 4, 0);
         placeStamp = 0;

@@ -119,7 +119,6 @@ private:
     std::size_t Point(int32_t x, int32_t y) const;
     // Where in a frame's touches the point (px, py), on a line through the cells' corners, lies.
     std::size_t LinePoint(int32_t px, int32_t py) const;
-    std::size_t SlotStart(uint32_t frame) const;
 
     int lFrames = 0;
     uint32_t lFrame = 0;
@@ -138,8 +137,10 @@ private:
     uint32_t heroTo = 0;
     bool bHeroPath = false;
 
-    // Per slot and 8-pixel point of the maze on a line through the cells' corners.
-    std::vector<Touch> touches;
+    // Per slot and 8-pixel point of the maze on a line through the cells' corners. A slot's
+    // touches are an allocation of their own: one buffer for all would be the largest the game
+    // makes, and the allocator would keep the game's other large buffers after it was freed.
+    std::array<std::vector<Touch>, kSlots> touches;
     uint32_t stamp = 0;
     // Per slot: the oldest of the ghosts' stamps for it.
     std::array<uint32_t, kSlots> oldestStamps{};
@@ -185,7 +186,7 @@ inline bool GhostForecast::MeetingAt(int t, int32_t x, int32_t y, Meeting& meeti
         return false;
     }
     const uint32_t slot = (lFrame + static_cast<uint32_t>(t)) % kSlots;
-    const Touch& touch = touches[slot * lFrameSize + LinePoint(px, py)];
+    const Touch& touch = touches[slot][LinePoint(px, py)];
     // Stamps only grow: a touch older than every ghost's stamp for the frame holds none.
     if (touch.latest < oldestStamps[slot]) {
         return false;
