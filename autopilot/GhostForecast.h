@@ -174,10 +174,14 @@ inline bool GhostForecast::MeetingAt(int t, int32_t x, int32_t y, Meeting& meeti
     if (t < 1 || t > lFrames) {
         return false;
     }
+    if (x < 0 || y < 0) {
+        return false;
+    }
     const int32_t px = x / kPointSize;
     const int32_t py = y / kPointSize;
-    // Off the lines through the cells' corners no hero stands and nothing is marked.
-    if (px % kCellPoints != 0 && py % kCellPoints != 0) {
+    // Off the maze, and off the lines through the cells' corners, no hero stands and nothing is
+    // marked.
+    if (px >= lPointsAcross || py >= lPointsDown || (px % kCellPoints != 0 && py % kCellPoints != 0)) {
         return false;
     }
     const uint32_t slot = (lFrame + static_cast<uint32_t>(t)) % kSlots;

@@ -8,9 +8,12 @@
 
 #include "autopilot/Autopilot.h"
 #include "autopilot/ChaseHabits.h"
+#include "autopilot/GhostForecast.h"
 #include "rules/Heading.h"
 #include "rules/Host.h"
 #include "tests/rules/ScriptedHost.h"
+#include "tools/replay/Replay.h"
+#include "tools/replay/ReplayOptions.h"
 
 namespace chomper::test {
 namespace {
@@ -248,6 +251,63 @@ TEST(AutopilotForecast, HowOftenEachGhostChasesIsLearntFromItsChoices)
     std::fill(std::begin(state.Ghosts), std::end(state.Ghosts), Actor{W, H, East});
     habits.Watch(before, state);
     EXPECT_NEAR(habits.ChaseChances(1)[0], 0.15f, 1e-4f);
+}
+
+TEST(AutopilotForecast, AForecastKeptFromFrameToFrameSaysWhatOneMadeAfreshSays)
+{
+    // The frames of an autopilot game with ghosts turning, choosing, scared and eaten, the hero
+    // turning, and now and then standing a frame: each forecast following on from the last one
+    // reads, wherever the hero can be by then, as one made from nothing for the same frame.
+    replay::ReplayOptions options;
+    options.lSeed = 7;
+    options.bAutopilot = true;
+    options.lUntilMs = 40000;
+    Rig rig({options.lSeed, 0, true, "", replay::KeysToDeliver(options, {})});
+    rig.game.PlayGame();
+    const std::vector<StatusShot>& frames = rig.host.statuses;
+    ASSERT_GT(frames.size(), 400u);
+    ASSERT_TRUE(std::any_of(frames.begin(), frames.end(), [](const StatusShot& shot) {
+        return std::any_of(std::begin(shot.state.Ghosts),
+                           std::end(shot.state.Ghosts),
+                           [](const Actor& ghost) { return ghost.bScared; });
+    })) << "no ghost was scared: the prey is not compared";
+
+    const std::array<float, 4> chases = {0.0f, 0.1f, 0.2f, 0.3f};
+    constexpr int kFrames = autopilot::GhostForecast::kMostFrames;
+    autopilot::GhostForecast kept;
+    int compared = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        GameState state = frames[i].state;
+        if (i % 49 == 0 && i > 0) {
+            state.Hero = frames[i - 1].state.Hero;  // it stands a frame while the ghosts go on
+        }
+        const auto frame = static_cast<uint32_t>(i);
+        kept.Forecast(state, frame, kFrames, chases);
+        if (i % 7 != 0) {
+            continue;
+        }
+        autopilot::GhostForecast fresh;
+        fresh.Forecast(state, frame, kFrames, chases);
+        for (int t = 1; t <= kFrames; ++t) {
+            const int32_t reach = t * kActorStep;
+            for (int32_t y = std::max(0, state.Hero.lY - reach); y <= state.Hero.lY + reach;
+                 y += kActorStep) {
+                const int32_t across = reach - std::abs(y - state.Hero.lY);
+                for (int32_t x = std::max(0, state.Hero.lX - across); x <= state.Hero.lX + across;
+                     x += kActorStep) {
+                    autopilot::GhostForecast::Meeting a;
+                    autopilot::GhostForecast::Meeting b;
+                    const bool bKept = kept.MeetingAt(t, x, y, a);
+                    const bool bFresh = fresh.MeetingAt(t, x, y, b);
+                    if (bKept != bFresh || (bKept && (a.danger != b.danger || a.prey != b.prey))) {
+                        FAIL() << "frame " << i << ", " << t << " frames on, at (" << x << ", " << y << ")";
+                    }
+                    compared += bFresh ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 1000) << "hardly a ghost met: nothing compared";
 }
 
 }  // namespace
