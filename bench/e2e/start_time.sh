@@ -138,6 +138,12 @@ done
 
 median() { sort -g "$1" | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 ratio() { awk -v a="$(median "$e2e_tmp/$1.ms")" -v b="$(median "$e2e_tmp/$2.ms")" 'BEGIN {printf "%.2f", a / b}'; }
+# The same ratio taken within each round, whose starts are seconds apart, then its median: steadier
+# than the ratio of medians when the machine's load drifts during the run.
+round_ratio() {
+  paste "$e2e_tmp/$1.ms" "$e2e_tmp/$2.ms" | awk '{print $1 / $2}' >"$e2e_tmp/rounds"
+  awk -v r="$(median "$e2e_tmp/rounds")" 'BEGIN {printf "%.2f", r}'
+}
 for bus in "${buses[@]}"; do
   [ "$bus" = none ] && echo "without a session bus:" || echo "with a session bus:"
   printf '  %-8s  %-18s  %s\n' "" "median ms to map" "libraries loaded"
@@ -146,7 +152,7 @@ for bus in "${buses[@]}"; do
   done
   for side in "${sides[@]}"; do
     [ "$side" = bare ] && continue
-    echo "  ratio $side / bare: $(ratio "$bus-$side" "$bus-bare")$([ "$side" = buttons ] && echo " (reference)" || echo " (goal <= 1.10)")"
+    echo "  ratio $side / bare: $(ratio "$bus-$side" "$bus-bare"), round by round $(round_ratio "$bus-$side" "$bus-bare")$([ "$side" = buttons ] && echo " (reference)" || echo " (goal <= 1.10)")"
   done
   echo "  ratio after / buttons: $(ratio "$bus-after" "$bus-buttons") (reference)"
 done

@@ -105,7 +105,7 @@ int main(int argc, char** argv)
         chomper::PlayOnAudioDevice(pellet, false);
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
     });
-    Measure("jingle, waited on end", seconds, [&] { chomper::PlayOnAudioDevice(jingle, true); });
+    Measure("jingles, one by one", seconds, [&] { chomper::PlayOnAudioDevice(jingle, true); });
     std::this_thread::sleep_for(std::chrono::seconds(1));
     Measure("silence after", seconds, [&] { std::this_thread::sleep_for(std::chrono::seconds(1)); });
     return 0;

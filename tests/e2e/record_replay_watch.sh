@@ -35,7 +35,16 @@ press "$form" p
 sleep 0.5
 last_caption="$(title_of "$form")"
 press "$form" Escape
-wait_for 10 gone "$form" || fail "the game window stayed open"
+# A hero caught on the way (a loaded machine steers late) ends in the high-score check: its name
+# box and table are answered, and the game still ends as quit.
+answered_until_gone() {
+  local box
+  for box in "$(window_named "Chomper-Valdoro")" "$(window_named "Top 10 Scores")"; do
+    [ -z "$box" ] || press "$box" Return
+  done
+  gone "$form"
+}
+wait_for 10 answered_until_gone || fail "the game window stayed open"
 close_window "$launcher"
 wait_exit 10
 

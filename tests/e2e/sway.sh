@@ -115,8 +115,9 @@ open_f1_box() {
 
 # The compositor decorates every window, the boxes too: the game window's client area is the
 # maze alone, its top walls as drawn, and the four fields of the caption show whole in its bar.
-# The bar's columns that hold the text, split where a gap is wider than a blank: the caption's
-# four fields.
+# The bar's columns that hold the text, split where a gap is wider than a blank of the bar's
+# monospace font and a digit's bearing (13 px after "Score:" when the score begins with a 1; the
+# fields stand 18 px and more apart): the caption's four fields.
 start_program
 start_game_with_f1_box
 read -r _ x y w h border _ bar_x bar_y bar_w bar_h _ < <(sway_window "Chomper-Valdoro .*")
@@ -132,7 +133,7 @@ title_fields() {
   convert "$e2e_tmp/game.png" -crop "$((bar_w - 4))x$((bar_h - 4))+$((bar_x + 2))+$((bar_y + 2))" +repage \
     -fuzz 10% -fill white -opaque "$background" -fill black +opaque white -colorspace gray \
     -scale "$((bar_w - 4))x1!" -depth 8 txt:- |
-    awk -F'[,:( ]+' 'NR > 1 && $4 < 250 { if (last == "" || $1 - last > 12) { if (last != "") print start, last; start = $1 }
+    awk -F'[,:( ]+' 'NR > 1 && $4 < 250 { if (last == "" || $1 - last > 16) { if (last != "") print start, last; start = $1 }
       last = $1 } END { if (last != "") print start, last }'
 }
 mapfile -t fields < <(title_fields)
