@@ -43,15 +43,6 @@ constexpr Qt::WindowFlags kBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::W
 constexpr int kSettleMs = 150;
 constexpr int kSettleRounds = 5;
 
-// A caption set has the window server tell every client watching the window, this one and the
-// window manager, which answers with a title of its own: a few wake-ups each time. A score that
-// changes with every pellet eaten is shown at most this often, the latest one always; whatever
-// else the caption shows changes at once.
-constexpr auto kScoreCaptionEvery = std::chrono::milliseconds(500);
-// Frames come far sooner than this after the time is up; once they have stopped (paused, a box)
-// the latest score is shown by the clock.
-constexpr auto kScoreCaptionLate = std::chrono::milliseconds(200);
-
 const char* const kBackStory = QT_TRANSLATE_NOOP(
     "chomper::frmChomper",
     "Chomper-Valdoro was once a humble pellet inspector, until he found out that pellets taste far "
@@ -102,8 +93,6 @@ frmChomper::frmChomper(GameOptions gameOptions)
         if (state.bGameStarted && !bFitting && reported != ShownMaze())
             settleCheck.start();
     });
-    captionDue.setSingleShot(true);
-    connect(&captionDue, &QTimer::timeout, this, [this] { ShowStatus(); });
     settleCheck.setSingleShot(true);
     settleCheck.setInterval(kSettleMs);
     connect(&settleCheck, &QTimer::timeout, this, [this] {
@@ -391,19 +380,7 @@ void frmChomper::ShowStatus()
         state.iLives, state.iLevel, state.lScore, gaps, modes.Watching(), modes.ShownStand()};
     if (captionShown == facts)
         return;
-    const TickClock::time_point now = TickClock::now();
-    CaptionFacts scoreAsShown = facts;
-    if (captionShown)
-        scoreAsShown.lScore = captionShown->lScore;
-    if (captionShown == scoreAsShown && now < captionSetAt + kScoreCaptionEvery) {
-        if (!captionDue.isActive())
-            captionDue.start(std::chrono::ceil<std::chrono::milliseconds>(captionSetAt + kScoreCaptionEvery
-                                                                          + kScoreCaptionLate - now));
-        return;
-    }
-    captionDue.stop();
     captionShown = facts;
-    captionSetAt = now;
     const QString caption = StatusCaption(state.iLives, state.iLevel, state.lScore, gaps);
     setWindowTitle(facts.bWatching ? WatchingCaption(caption, facts.stand) : caption);
 }

@@ -21,7 +21,6 @@
 #include "graphics/Surface.h"
 #include "graphics/WindowOrder.h"
 #include "rules/Game.h"
-#include "services/TickClock.h"
 
 class QCheckBox;
 class QFrame;
@@ -105,8 +104,6 @@ private:
         bool operator==(const CaptionFacts&) const = default;
     };
     std::optional<CaptionFacts> captionShown;
-    TickClock::time_point captionSetAt;
-    QTimer captionDue;  // a newer score that no frame has shown yet
 
     bool bPlaying = false;  // PlayGame is on the stack: the window must not be destroyed
     bool bUnloadAfterGame = false;
