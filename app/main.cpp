@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ int main(int argc, char* argv[])
     // A write past the file-size limit fails like one onto a full disk, and is told as one,
     // instead of ending the program in the middle of a recording or of the table.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A game's large buffers (sprite sheets, the autopilot's forecast) are mapped and handed back
+    // whole when its window closes. Left to itself the allocator raises this line to the largest
+    // block freed so far, and the next game's buffers then fill the heap between small blocks that
+    // outlive them, a little more resident memory with every game window.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     // The command line is read before the toolkit starts, so --help and --version need no display,
     // and a refused line makes no window and no folder.
     chomper::cli::CommandLineError error;
