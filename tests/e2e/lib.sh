@@ -43,9 +43,10 @@ fail() {
 wait_for() {
   local seconds="$1"
   shift
-  local deadline=$((SECONDS + seconds))
+  # In microseconds: SECONDS counts whole seconds, so a wait of 1 could end at once.
+  local deadline=$((${EPOCHREALTIME//[!0-9]/} + seconds * 1000000))
   until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
+    [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ] || return 1
     sleep 0.1
   done
 }
