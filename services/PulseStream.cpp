@@ -53,11 +53,11 @@ bool PulseStream::Connect(int rate, int channels)
     if (!RunUntil([this] { return pa_context_get_state(context) == PA_CONTEXT_READY; }, kConnectTime))
         return false;
 
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<uint32_t>(rate), static_cast<uint8_t>(channels)};
-    stream = pa_stream_new(context, "Sound effects", &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<uint32_t>(rate), static_cast<uint8_t>(channels)};
+    stream = pa_stream_new(context, "Sound effects", &format, nullptr);
     if (stream == nullptr)
         return false;
-    const auto frameBytes = static_cast<uint32_t>(pa_frame_size(&spec));
+    const auto frameBytes = static_cast<uint32_t>(pa_frame_size(&format));
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<uint32_t>(-1);  // the server's most, four megabytes: over a minute
     attr.tlength = kTargetFrames * frameBytes;
