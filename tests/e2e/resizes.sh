@@ -130,6 +130,6 @@ for c in "${cases[@]}"; do
   border_as_drawn || { cp "$e2e_tmp/now.png" /tmp/resize-fail.png 2>/dev/null; fail "'$c': the maze's border is not as drawn"; }
 done
 close_window "$form"
-close_window "$(window_named "Select Program")"
+close_window "$(wait_window "Select Program" 5)"
 wait_exit 10
 echo "PASS"
