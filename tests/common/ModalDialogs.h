@@ -55,6 +55,8 @@ inline std::vector<SeenBox> RunAnswering(const std::function<void()>& call, std:
             seen.push_back({false, box->windowTitle(), box->Text(), QString(), box->HasWarningIcon()});
             QTest::keyClick(box->OkButton(), Qt::Key_Return);
         } else {
+            // Not a box of ours: told by its kind, so that a test sees it was there.
+            seen.push_back({false, modal->windowTitle(), modal->metaObject()->className(), QString(), false});
             modal->close();
         }
         // A box that ignored its answer is closed all the same, so that the test ends.

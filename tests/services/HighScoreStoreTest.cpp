@@ -297,8 +297,12 @@ TEST(HighScoreStore, FaultsAreToldWithTheirPlaceAndNoEntryIsLost)
         // Every wait on the store is bounded.
         EXPECT_LT(elapsedMs, 5000);
         std::vector<QString> titles;
-        for (const SeenBox& box : seen)
+        QString shown;  // every box as it was seen, told with any failure below
+        for (const SeenBox& box : seen) {
             titles.push_back(box.title);
+            shown += "\n[" + box.title + "] " + box.text;
+        }
+        SCOPED_TRACE(shown.toStdString());
         const QString file = StoreFile(store);
         switch (c.outcome) {
         case Outcome::Stored:
