@@ -55,7 +55,9 @@ void GameWindowHost::PumpEvents()
 void GameWindowHost::PumpEventsUntil(uint32_t untilTick)
 {
     view.RequestRepaint();
-    pump.RunUntil(MomentOfTick(untilTick));
+    // The rules wait so for their frames' deadlines and within pauses: an event that comes during
+    // a frame runs at its deadline, before the game reads the keys.
+    pump.RunAtFrame(MomentOfTick(untilTick));
 }
 
 void GameWindowHost::PumpEventsWhenIdle()

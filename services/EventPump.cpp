@@ -1,11 +1,13 @@
 #include "services/EventPump.h"
 
 #include <sys/timerfd.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <thread>
 
@@ -13,8 +15,8 @@ namespace chomper {
 
 namespace {
 
-// A wait this long after the one before is taken for the next of a run of frames.
-constexpr auto kLongestPeriod = std::chrono::seconds(1);
+// The longest wait RunAtFrame takes for a frame's: the game's frames come 71 ms apart.
+constexpr auto kLongestFrame = std::chrono::milliseconds(100);
 
 timespec TimeSpec(std::chrono::nanoseconds span)
 {
@@ -60,16 +62,27 @@ void EventPump::RunUntil(TickClock::time_point moment)
         RunPending();
         return;
     }
-    // A wait again for the moment of one cut short by an event finds the timer armed for it; the
-    // next of a run of frames finds it armed for its deadline by the period of the one before.
-    if (!bArmed || nextExpiry != moment) {
-        const auto since = moment - wanted;
-        Arm(moment,
-            since > TickClock::duration::zero() && since <= kLongestPeriod ? since : TickClock::duration{});
-    }
+    // A wait again for the moment of one cut short by an event finds the timer armed for it.
+    if (!bArmed || armedFor != moment)
+        Arm(moment);
     wanted = moment;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     bReached = TickClock::now() >= moment;
+}
+
+void EventPump::RunAtFrame(TickClock::time_point moment)
+{
+    const auto now = TickClock::now();
+    if (now >= moment || moment - now > kLongestFrame) {
+        RunUntil(moment);
+        return;
+    }
+    // The steady clock is CLOCK_MONOTONIC. A signal's handler runs now; the sleep goes on.
+    const timespec at = TimeSpec(moment.time_since_epoch());
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {}
+    wanted = moment;
+    RunPending();
+    bReached = true;
 }
 
 void EventPump::RunWhenIdle()
@@ -79,15 +92,14 @@ void EventPump::RunWhenIdle()
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-void EventPump::Arm(TickClock::time_point moment, TickClock::duration every)
+void EventPump::Arm(TickClock::time_point moment)
 {
     // The steady clock is CLOCK_MONOTONIC, the clock the timer descriptor counts in. Arming also
     // clears an expiry not yet read.
-    const itimerspec expiry{TimeSpec(every), TimeSpec(moment.time_since_epoch())};
+    const itimerspec expiry{{}, TimeSpec(moment.time_since_epoch())};
     timerfd_settime(timerFd, TFD_TIMER_ABSTIME, &expiry, nullptr);
     bArmed = true;
-    nextExpiry = moment;
-    period = every;
+    armedFor = moment;
 }
 
 void EventPump::Disarm()
@@ -104,18 +116,8 @@ void EventPump::Expired()
     // Read in whichever event loop runs now (a modal box's own, too): a descriptor left readable
     // would wake every later wait at once.
     uint64_t expirations = 0;
-    if (read(timerFd, &expirations, sizeof expirations) != static_cast<ssize_t>(sizeof expirations)
-        || expirations == 0 || !bArmed)
-        return;
-    if (period == TickClock::duration::zero()) {
+    if (read(timerFd, &expirations, sizeof expirations) == static_cast<ssize_t>(sizeof expirations))
         bArmed = false;
-        return;
-    }
-    const TickClock::time_point expired = nextExpiry + period * static_cast<int64_t>(expirations - 1);
-    nextExpiry = expired + period;
-    // A run of frames has ended (or a box holds it up): nothing is woken for until the next wait.
-    if (expired > wanted)
-        Disarm();
 }
 
 }  // namespace chomper

@@ -1,8 +1,7 @@
 #pragma once
 // The UI thread's event pump for a game: runs what is pending, after sleeping if asked until the
 // next event or a given moment. Nothing wakes the thread in between: a pump that waits for a
-// frame's deadline wakes once, at the deadline, unless an event comes first. Deadlines a steady
-// period apart, as frames come, are kept by a timer armed once for that period.
+// frame's deadline wakes once, at the deadline.
 
 #include <memory>
 
@@ -26,14 +25,17 @@ public:
     // that same moment that reached it, which has just run everything up to then (a frame's wait
     // ends in a pass for what is pending, which runs what came since).
     void RunUntil(TickClock::time_point moment);
+    // As RunUntil for a frame's deadline, but events do not end a wait of at most a frame: they run
+    // all together at the deadline. The game reads its keys only at its frames, and every event
+    // that ended the wait early was a wake-up of its own. A moment further away is waited for as
+    // RunUntil waits, so that a pause still answers a close or an expose at once.
+    void RunAtFrame(TickClock::time_point moment);
     // Sleeps until an event arrives, however long that takes, then runs every pending event.
     void RunWhenIdle();
 
 private:
-    // Arms the timer for moment, repeating every period (none: once).
-    void Arm(TickClock::time_point moment, TickClock::duration period);
+    void Arm(TickClock::time_point moment);
     void Disarm();
-    // On each expiry: an expiry no wait asked for (the waits have ended) stops the timer.
     void Expired();
 
     // The moment is kept by a timer descriptor the event dispatcher watches with the window
@@ -42,8 +44,7 @@ private:
     int timerFd = -1;
     std::unique_ptr<QSocketNotifier> timerWatch;
     bool bArmed = false;
-    TickClock::time_point nextExpiry;
-    TickClock::duration period{};
+    TickClock::time_point armedFor;
     // The moment the latest wait asked for.
     TickClock::time_point wanted;
     // The latest call was a wait that reached its moment, wanted.

@@ -123,6 +123,7 @@ TEST(EventPump, AnEventEndsTheWaitAndRunsBeforeItReturns)
         std::function<void(EventPump&)> wait;
     } waits[] = {
         {"until a moment far ahead", [](EventPump& pump) { pump.RunUntil(TickClock::now() + 30s); }},
+        {"at a frame far ahead", [](EventPump& pump) { pump.RunAtFrame(TickClock::now() + 30s); }},
         {"when idle", [](EventPump& pump) { pump.RunWhenIdle(); }},
     };
     for (const auto& w : waits) {
@@ -137,6 +138,30 @@ TEST(EventPump, AnEventEndsTheWaitAndRunsBeforeItReturns)
         EXPECT_GE(SecondsSince(start), 0.09) << "returned before any event";
         EXPECT_FALSE(watchdog.Fired());
     }
+}
+
+long ThreadWakeUps()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+// Events that come during a frame's wait run at its deadline, all in the one wake-up.
+TEST(EventPump, AFramesWaitSleepsThroughEventsAndRunsThemAtItsDeadline)
+{
+    EventPump pump;
+    RunWhatIsPending(pump);
+    const Shot watchdog(3s, [] {});
+    const Shot first(10ms, [] {});
+    const Shot second(30ms, [] {});
+    const auto deadline = TickClock::now() + 60ms;
+    const long wakeUpsBefore = ThreadWakeUps();
+    pump.RunAtFrame(deadline);
+    EXPECT_GE(TickClock::now(), deadline) << "an event ended the frame's wait";
+    EXPECT_TRUE(first.Fired() && second.Fired()) << "the events did not run at the deadline";
+    EXPECT_LE(ThreadWakeUps() - wakeUpsBefore, 1) << "woken for the events";
+    EXPECT_FALSE(watchdog.Fired());
 }
 
 // A wait cut short by an event, or outlived by a modal box's loop run from one of its handlers
@@ -176,33 +201,33 @@ TEST(EventPump, AWaitCutShortOrOutlivedByANestedLoopLeavesNothingToWakeTheNext)
     }
 }
 
-long ThreadWakeUps()
-{
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_nvcsw;
-}
-
 // Frames wait for deadlines a steady period apart: each wait still ends at its own moment, and
 // once the frames stop (the game waits elsewhere, or has ended) nothing keeps waking the thread.
 TEST(EventPump, WaitsAStepApartEachEndAtTheirMomentAndStopWakingWhenTheyStop)
 {
-    EventPump pump;
-    RunWhatIsPending(pump);
-    const Shot watchdog(5s, [] {});
-    auto moment = TickClock::now() + 20ms;
-    for (int frame = 0; frame < 10; ++frame, moment += 20ms) {
-        SCOPED_TRACE(frame);
-        pump.RunUntil(moment);
-        EXPECT_GE(TickClock::now(), moment) << "returned before the moment with nothing to run";
+    const struct {
+        const char* name;
+        void (EventPump::*wait)(TickClock::time_point);
+    } waits[] = {{"until", &EventPump::RunUntil}, {"at frames", &EventPump::RunAtFrame}};
+    for (const auto& w : waits) {
+        SCOPED_TRACE(w.name);
+        EventPump pump;
+        RunWhatIsPending(pump);
+        const Shot watchdog(5s, [] {});
+        auto moment = TickClock::now() + 20ms;
+        for (int frame = 0; frame < 10; ++frame, moment += 20ms) {
+            SCOPED_TRACE(frame);
+            (pump.*w.wait)(moment);
+            EXPECT_GE(TickClock::now(), moment) << "returned before the moment with nothing to run";
+        }
+        EXPECT_FALSE(watchdog.Fired());
+        QEventLoop elsewhere;
+        const Shot quit(300ms, [&elsewhere] { elsewhere.quit(); });
+        const long wakeUpsBefore = ThreadWakeUps();
+        elsewhere.exec();
+        // The quit, not one every 20 ms.
+        EXPECT_LE(ThreadWakeUps() - wakeUpsBefore, 4);
     }
-    EXPECT_FALSE(watchdog.Fired());
-    QEventLoop elsewhere;
-    const Shot quit(300ms, [&elsewhere] { elsewhere.quit(); });
-    const long wakeUpsBefore = ThreadWakeUps();
-    elsewhere.exec();
-    // The quit and at most the one frame's step past the last wait, not one every 20 ms.
-    EXPECT_LE(ThreadWakeUps() - wakeUpsBefore, 4);
 }
 
 }  // namespace
