@@ -87,37 +87,22 @@ void GhostForecast::ForBox(int32_t px, int32_t py, uint32_t parity, Visit visit)
     }
 }
 
-void GhostForecast::Mark(uint32_t frame, std::size_t ghost, const Place& at)
+float GhostForecast::Peak(uint32_t frame, const FrameSpots& spots)
 {
-    std::vector<Touch>& frameTouches = touches[frame % kSlots];
-    const uint32_t frameStamp = courses[ghost].stamps[frame % kSlots];
-    // Only prey is looked for by how likely it is at most.
-    const bool bPrey = courses[ghost].prey[frame % kSlots];
-    float& peak = courses[ghost].peaks[frame % kSlots];
-    const auto add = [&](std::size_t point) {
-        Touch& touch = frameTouches[point];
-        if (touch.stamp[ghost] != frameStamp) {
-            touch.stamp[ghost] = frameStamp;
-            touch.chance[ghost] = 0.0f;
-        }
-        touch.chance[ghost] += at.chance;
-        touch.latest = frameStamp;
-        if (bPrey) {
-            peak = std::max(peak, touch.chance[ghost]);
-        }
-    };
-    const int32_t px = at.lX / kPointSize;
-    const int32_t py = at.lY / kPointSize;
-    // The hero moves a point every frame: by a frame it stands only on points of one parity.
+    ++peakStamp;
+    float peak = 0.0f;
     const uint32_t parity = (lParity + frame) % 2;
-    if (px % kCellPoints != 0 && py % kCellPoints != 0) {
-        ForBox(px, py, parity, add);
-        return;
+    for (const FrameSpots::Spot& spot : spots.Spots()) {
+        ForBox(spot.px, spot.py, parity, [&](std::size_t point) {
+            if (peakStamps[point] != peakStamp) {
+                peakStamps[point] = peakStamp;
+                peakSums[point] = 0.0f;
+            }
+            peakSums[point] += spot.chance;
+            peak = std::max(peak, peakSums[point]);
+        });
     }
-    const std::size_t box = LinePoint(px, py) * 2 + parity;
-    for (uint32_t i = boxStarts[box]; i < boxStarts[box + 1]; ++i) {
-        add(boxes[i]);
-    }
+    return peak;
 }
 
 bool GhostForecast::ChasesHold(const Course& course, const GameState& state) const
@@ -198,20 +183,22 @@ void GhostForecast::Follow(const GameState& state, std::size_t ghost, uint32_t f
             }
         }
         const uint32_t slot = f % kSlots;
-        course.stamps[slot] = ++stamp;
+        FrameSpots& spots = course.spots[slot];
+        spots.Clear();
         course.prey[slot] = bScared;
-        course.peaks[slot] = 0.0f;
         // A scared ghost is no prey once too little power is left to get away after the meeting.
         if (!bScared || powerLeft > kPreyMargin) {
-            // Where the hero cannot be by frame f, nothing is marked.
+            // Where the hero cannot be by frame f, it meets nothing.
             const int32_t heroReach =
                 static_cast<int32_t>(f - frame) * kActorStep + 2 * kTouchPoints * kPointSize;
             for (const Place& at : next) {
                 if (std::abs(at.lX - state.Hero.lX) + std::abs(at.lY - state.Hero.lY) <= heroReach) {
-                    Mark(f, ghost, at);
+                    spots.Add({at.lX / kPointSize, at.lY / kPointSize, at.chance});
                 }
             }
         }
+        // Only prey is looked for by how likely it is at most.
+        course.peaks[slot] = bScared ? Peak(f, spots) : 0.0f;
         course.places.swap(next);
         course.bSure = course.bSure && course.places.size() == 1;
         if (course.bSure) {
@@ -234,36 +221,19 @@ void GhostForecast::Forecast(const GameState& state, uint32_t frame, int frames,
         lPointsAcross = state.Grid.Cols() * kCellPoints;
         lPointsDown = state.Grid.Rows() * kCellPoints;
         const auto points = static_cast<std::size_t>(lPointsAcross * lPointsDown);
-        for (std::vector<Touch>& frameTouches : touches) {
-            frameTouches.assign(lFrameSize, Touch{});
-        }
+        peakSums.assign(lFrameSize, 0.0f);
+        peakStamps.assign(lFrameSize, 0);
+        peakStamp = 0;
         seenAt.assign(points * 4, 0);
         seenIndex.assign(points * 4, 0);
         placeStamp = 0;
-        // The box of points a ghost standing on each point touches.
-        boxes.clear();
-        boxStarts.assign(1, 0);
-        for (std::size_t cell = 0; cell < lFrameSize / kLinePoints; ++cell) {
-            const auto across = static_cast<int32_t>(cell % lCellsAcross) * kCellPoints;
-            const auto down = static_cast<int32_t>(cell / lCellsAcross) * kCellPoints;
-            for (int32_t i = 0; i < static_cast<int32_t>(kLinePoints); ++i) {
-                const int32_t px = across + (i < kCellPoints ? i : 0);
-                const int32_t py = down + (i < kCellPoints ? 0 : i - kCellPoints + 1);
-                for (const uint32_t parity : {0u, 1u}) {
-                    ForBox(px, py, parity, [&](std::size_t point) {
-                        boxes.push_back(static_cast<uint32_t>(point));
-                    });
-                    boxStarts.push_back(static_cast<uint32_t>(boxes.size()));
-                }
-            }
-        }
         for (Course& course : courses) {
             course.bFollowed = false;
         }
     }
 
-    // A hero that stood a frame stands on points of the other parity from then on: touches were
-    // marked for the points it could no longer stand on.
+    // A hero that stood a frame stands on points of the other parity from then on: the most prey
+    // was read on the points it could no longer stand on.
     const uint32_t parity =
         (static_cast<uint32_t>(state.Hero.lX / kPointSize + state.Hero.lY / kPointSize) + frame) % 2;
     if (parity != lParity) {
@@ -316,10 +286,10 @@ void GhostForecast::Forecast(const GameState& state, uint32_t frame, int frames,
     preyAfter[static_cast<std::size_t>(lFrames)] = 0.0f;
     for (int t = lFrames; t >= 1; --t) {
         const uint32_t slot = (frame + static_cast<uint32_t>(t)) % kSlots;
-        oldestStamps[slot] = courses[0].stamps[slot];
+        touched[slot] = FrameSpots::Bounds{};
         float prey = 0.0f;
         for (const Course& course : courses) {
-            oldestStamps[slot] = std::min(oldestStamps[slot], course.stamps[slot]);
+            touched[slot].Take(course.spots[slot].Touched());
             prey += course.prey[slot] ? course.peaks[slot] : 0.0f;
         }
         preyAfter[static_cast<std::size_t>(t - 1)] = std::max(preyAfter[static_cast<std::size_t>(t)], prey);

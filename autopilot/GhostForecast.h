@@ -12,8 +12,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
+#include "autopilot/FrameSpots.h"
 #include "rules/GameState.h"
 #include "rules/Heading.h"
 
@@ -60,6 +62,7 @@ private:
     static constexpr std::size_t kLinePoints = 2 * kCellPoints - 1;
     // Actors touch with their corners this many points apart or fewer on both axes.
     static constexpr int32_t kTouchPoints = 16 / kPointSize;
+    static_assert(kTouchPoints == FrameSpots::kReach);
 
     struct Place {
         int32_t lX;
@@ -88,17 +91,11 @@ private:
         std::vector<Place> places;
         // Every chase foreseen: a place on a junction, and the heading towards the hero's path.
         std::vector<Chased> chased;
-        // Per slot: the stamp its touches there bear, and whether they are prey.
-        std::array<uint32_t, kSlots> stamps{};
+        // Per slot: the places it may touch the hero from, and whether they are prey.
+        std::array<FrameSpots, kSlots> spots;
         std::array<bool, kSlots> prey{};
         // Per slot, in frames it is prey: its likeliest touch.
         std::array<float, kSlots> peaks{};
-    };
-    // Per ghost: how likely it is at a point, for the stamp of the frame it was marked for.
-    struct Touch {
-        std::array<uint32_t, kGhosts> stamp{};
-        std::array<float, kGhosts> chance{};
-        uint32_t latest = 0;  // the newest of the stamps
     };
 
     // Whether the course still says where the ghost is now, and how it goes on.
@@ -112,12 +109,13 @@ private:
     // How likely a ghost at a junction takes each heading next, chasing by the chased heading.
     void Choices(const GameState& state, const Place& at, float chase, int32_t chased,
                  std::vector<Place>& out) const;
-    void Mark(uint32_t frame, std::size_t ghost, const Place& place);
+    // The likeliest touch of a ghost's spots in a frame, summed over the spots touching each point.
+    float Peak(uint32_t frame, const FrameSpots& spots);
     // Visits the points a ghost standing on point (px, py) touches where the parity of the point
-    // (across plus down) is the one given, as places in a frame's touches.
+    // (across plus down) is the one given, as places on the lines.
     template <typename Visit> void ForBox(int32_t px, int32_t py, uint32_t parity, Visit visit) const;
     std::size_t Point(int32_t x, int32_t y) const;
-    // Where in a frame's touches the point (px, py), on a line through the cells' corners, lies.
+    // Where among the points on the lines through the cells' corners the point (px, py) lies.
     std::size_t LinePoint(int32_t px, int32_t py) const;
 
     int lFrames = 0;
@@ -127,7 +125,7 @@ private:
     int32_t lPointsAcross = 0;
     int32_t lPointsDown = 0;
     std::size_t lCellsAcross = 0;
-    // The touches of one frame.
+    // The points of the lines through the cells' corners.
     std::size_t lFrameSize = 0;
 
     // Per slot: the hero after that frame's moves, as if it went straight on until a wall stops
@@ -137,20 +135,15 @@ private:
     uint32_t heroTo = 0;
     bool bHeroPath = false;
 
-    // Per slot and 8-pixel point of the maze on a line through the cells' corners. A slot's
-    // touches are an allocation of their own: one buffer for all would be the largest the game
-    // makes, and the allocator would keep the game's other large buffers after it was freed.
-    std::array<std::vector<Touch>, kSlots> touches;
-    uint32_t stamp = 0;
-    // Per slot: the oldest of the ghosts' stamps for it.
-    std::array<uint32_t, kSlots> oldestStamps{};
+    // Per slot: the box of points any ghost touches.
+    std::array<FrameSpots::Bounds, kSlots> touched{};
+    // Per point on the lines: the sum of touches so far, for the frame of the same stamp.
+    std::vector<float> peakSums;
+    std::vector<uint32_t> peakStamps;
+    uint32_t peakStamp = 0;
     // By frame from the forecast's: the most prey a meeting after it can hold.
     std::array<float, kMostFrames + 1> preyAfter{};
     std::array<Course, kGhosts> courses;
-    // Per point on the lines and parity, from boxStarts[point * 2 + parity] to the next: the points
-    // of that parity it touches.
-    std::vector<uint32_t> boxes;
-    std::vector<uint32_t> boxStarts;
     std::vector<Place> next;
     std::vector<Place> choices;
     // Per point and heading: where in next the place taken this frame lies, and for which frame.
@@ -185,22 +178,28 @@ inline bool GhostForecast::MeetingAt(int t, int32_t x, int32_t y, Meeting& meeti
     if (px >= lPointsAcross || py >= lPointsDown || (px % kCellPoints != 0 && py % kCellPoints != 0)) {
         return false;
     }
-    const uint32_t slot = (lFrame + static_cast<uint32_t>(t)) % kSlots;
-    const Touch& touch = touches[slot][LinePoint(px, py)];
-    // Stamps only grow: a touch older than every ghost's stamp for the frame holds none.
-    if (touch.latest < oldestStamps[slot]) {
+    // The hero moves a point every frame: by a frame it stands only on points of one parity.
+    const auto f = lFrame + static_cast<uint32_t>(t);
+    if (static_cast<uint32_t>(px + py) % 2 != (lParity + f) % 2) {
+        return false;
+    }
+    const uint32_t slot = f % kSlots;
+    if (!touched[slot].Holds(px, py)) {
         return false;
     }
     bool bMet = false;
     meeting = Meeting{};
     for (std::size_t k = 0; k < kGhosts; ++k) {
-        if (touch.stamp[k] == courses[k].stamps[slot]) {
-            bMet = true;
-            if (courses[k].prey[slot]) {
-                meeting.prey += touch.chance[k];
-            } else {
-                meeting.danger[k] = touch.chance[k];
-            }
+        const Course& course = courses[k];
+        float chance = 0.0f;
+        if (!course.spots[slot].Touch(px, py, chance)) {
+            continue;
+        }
+        bMet = true;
+        if (course.prey[slot]) {
+            meeting.prey += chance;
+        } else {
+            meeting.danger[k] = chance;
         }
     }
     return bMet;
