@@ -45,6 +45,12 @@ private:
     bool bFired = false;
 };
 
+// The waits for a moment: any moment's, and a frame's deadline's.
+const struct {
+    const char* name;
+    void (EventPump::*wait)(TickClock::time_point);
+} kMomentWaits[] = {{"until", &EventPump::RunUntil}, {"at frames", &EventPump::RunAtFrame}};
+
 // What earlier tests left pending would end a wait before its time.
 void RunWhatIsPending(EventPump& pump)
 {
@@ -91,11 +97,7 @@ TEST(EventPump, WaitsUntilTheMomentWithoutSpinningAndNotAtAllForOneThatHasPassed
 // moment reached without a wait for it still runs what is pending.
 TEST(EventPump, AWaitForAMomentItHasJustReachedMakesNoSecondPass)
 {
-    const struct {
-        const char* name;
-        void (EventPump::*wait)(TickClock::time_point);
-    } waits[] = {{"until", &EventPump::RunUntil}, {"at frames", &EventPump::RunAtFrame}};
-    for (const auto& w : waits) {
+    for (const auto& w : kMomentWaits) {
         SCOPED_TRACE(w.name);
         EventPump pump;
         RunWhatIsPending(pump);
@@ -221,11 +223,7 @@ TEST(EventPump, AWaitCutShortOrOutlivedByANestedLoopLeavesNothingToWakeTheNext)
 // once the frames stop (the game waits elsewhere, or has ended) nothing keeps waking the thread.
 TEST(EventPump, WaitsAStepApartEachEndAtTheirMomentAndStopWakingWhenTheyStop)
 {
-    const struct {
-        const char* name;
-        void (EventPump::*wait)(TickClock::time_point);
-    } waits[] = {{"until", &EventPump::RunUntil}, {"at frames", &EventPump::RunAtFrame}};
-    for (const auto& w : waits) {
+    for (const auto& w : kMomentWaits) {
         SCOPED_TRACE(w.name);
         EventPump pump;
         RunWhatIsPending(pump);
