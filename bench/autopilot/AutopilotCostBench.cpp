@@ -6,14 +6,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "rules/Game.h"
+#include "bench/autopilot/AutopilotGame.h"
 #include "rules/Host.h"
 #include "tools/replay/HeadlessHost.h"
-#include "tools/replay/Replay.h"
 
 namespace chomper::replay {
 namespace {
@@ -92,23 +91,18 @@ int main(int argc, char** argv)
             return Usage();
         }
     }
-    std::ofstream devNull("/dev/null");
-    TraceWriter trace(devNull);
-    ReplayOptions options;
-    options.lSeed = seed;
-    options.bAutopilot = true;
-    TimingHost host(trace, {seed, 0, true, "", KeysToDeliver(options, {})}, evictMb << 20);
-    Game game(host);
-    GameState& state = game.State();
-    state.bLargeMaze = bLargeMaze;
-    state.bAltGraphics = true;
-    host.Attach(state);
-    game.PlayGame();
+    const auto [frames, microseconds] = PlayAutopilotGame<TimingHost>(
+        seed,
+        bLargeMaze,
+        [](const TimingHost& host, const GameState&) {
+            return std::pair{host.Frames(), host.MicrosecondsAFrame()};
+        },
+        evictMb << 20);
     std::printf("seed %u, %s maze, %zu MB swept a frame: %ld frames, autopilot %.2f us a frame\n",
                 seed,
                 bLargeMaze ? "large" : "small",
                 evictMb,
-                host.Frames(),
-                host.MicrosecondsAFrame());
+                frames,
+                microseconds);
     return 0;
 }
