@@ -204,16 +204,15 @@ template <typename Enterable, typename Rank, typename Settle>
 void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank& rank, const Settle& settle,
                        Outlook& outlook)
 {
-    ++seenStamp;
     const auto keyOf = [&](const Node& node) {
-        return (CellAt(node.lX, node.lY) * static_cast<std::size_t>(kTimes)
-                + static_cast<std::size_t>(node.t))
-                   * 2
-               + (node.bPowered ? 1 : 0);
+        return static_cast<uint32_t>(
+            (CellAt(node.lX, node.lY) * static_cast<std::size_t>(kTimes) + static_cast<std::size_t>(node.t))
+                * 2
+            + (node.bPowered ? 1 : 0));
     };
     queue.assign(1, start);
-    seen[keyOf(start)] = seenStamp;
-    seenIndex[keyOf(start)] = 0;
+    nodesAt.Clear();
+    nodesAt.Add(keyOf(start), 0);
     // Ties go to the farthest ahead.
     const auto later = [&](std::size_t a, std::size_t b) {
         const float rankA = rank(queue[a]);
@@ -226,7 +225,7 @@ void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank
         const std::size_t index = open.back();
         open.pop_back();
         const Node node = queue[index];
-        if (seenIndex[keyOf(node)] != index) {
+        if (*nodesAt.Find(keyOf(node)) != index) {
             continue;  // a less risky way there was found since
         }
         if (settle(node)) {
@@ -244,14 +243,18 @@ void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank
             if (to.risk >= kGiveUp) {
                 continue;
             }
-            const std::size_t key = keyOf(to);
-            if (seen[key] == seenStamp && to.risk >= queue[seenIndex[key]].risk) {
-                continue;
+            const uint32_t key = keyOf(to);
+            const auto at = static_cast<uint32_t>(queue.size());
+            if (uint32_t* there = nodesAt.Find(key)) {
+                if (to.risk >= queue[*there].risk) {
+                    continue;
+                }
+                *there = at;
+            } else {
+                nodesAt.Add(key, at);
             }
-            seen[key] = seenStamp;
-            seenIndex[key] = queue.size();
             queue.push_back(to);
-            open.push_back(seenIndex[key]);
+            open.push_back(at);
             std::push_heap(open.begin(), open.end(), later);
         }
     }
@@ -283,10 +286,6 @@ Autopilot::Outlook Autopilot::Explore(const GameState& state, int32_t heading, b
     if (start.risk >= kGiveUp) {
         return outlook;
     }
-    const auto keys = static_cast<std::size_t>(cols * state.Grid.Rows() * kTimes * 2);
-    seen.resize(keys, 0);
-    seenIndex.resize(keys, 0);
-
     // No way goes nearer a pellet than its first step does: each step on takes as many frames as
     // it saves, and risk only grows.
     Consider(start, outlook);

@@ -8,6 +8,7 @@
 
 #include "autopilot/ChaseHabits.h"
 #include "autopilot/GhostForecast.h"
+#include "autopilot/IndexByKey.h"
 #include "rules/GameState.h"
 
 namespace chomper::autopilot {
@@ -86,13 +87,11 @@ private:
     // The cells' kinds the pellet maps were made for, and those of the present board.
     std::vector<int32_t> mappedKinds;
     std::vector<int32_t> kinds;
-    // Per cell, frame and power: the queue's node there, for the search of one heading.
-    std::vector<int> seen;
-    std::vector<std::size_t> seenIndex;
+    // By cell, frame and power: the queue's node there, for the search of one heading.
+    IndexByKey nodesAt;
     std::vector<Node> queue;
     // The nodes of queue not yet taken up, as a heap, the least by rank on top.
     std::vector<std::size_t> open;
-    int seenStamp = 0;
     int16_t chosenArrow = 0;
     // Frames asked for, the forecast's clock.
     uint32_t frame = 0;

@@ -136,7 +136,7 @@ void GhostForecast::Follow(const GameState& state, std::size_t ghost, uint32_t f
 {
     Course& course = courses[ghost];
     for (uint32_t f = course.end + 1; f <= last; ++f) {
-        ++placeStamp;
+        placesAt.Clear();
         const Actor& hero = heroPath[(f - 1) % kSlots];
         const int32_t heroCol = CellColumn(hero);
         const int32_t heroRow = CellRow(hero);
@@ -154,13 +154,13 @@ void GhostForecast::Follow(const GameState& state, std::size_t ghost, uint32_t f
                 || to.lY / kPointSize >= lPointsDown) {
                 return;
             }
-            const std::size_t key = Point(to.lX, to.lY) * 4 + static_cast<std::size_t>(to.lHeading & 3);
-            if (seenAt[key] == placeStamp) {
-                next[seenIndex[key]].chance += to.chance;
+            const auto key =
+                static_cast<uint32_t>(Point(to.lX, to.lY) * 4 + static_cast<std::size_t>(to.lHeading & 3));
+            if (const uint32_t* index = placesAt.Find(key)) {
+                next[*index].chance += to.chance;
                 return;
             }
-            seenAt[key] = placeStamp;
-            seenIndex[key] = next.size();
+            placesAt.Add(key, static_cast<uint32_t>(next.size()));
             next.push_back(to);
         };
         for (const Place& at : course.places) {
@@ -220,13 +220,9 @@ void GhostForecast::Forecast(const GameState& state, uint32_t frame, int frames,
         lFrameSize = frameSize;
         lPointsAcross = state.Grid.Cols() * kCellPoints;
         lPointsDown = state.Grid.Rows() * kCellPoints;
-        const auto points = static_cast<std::size_t>(lPointsAcross * lPointsDown);
         peakSums.assign(lFrameSize, 0.0f);
         peakStamps.assign(lFrameSize, 0);
         peakStamp = 0;
-        seenAt.assign(points * 4, 0);
-        seenIndex.assign(points * 4, 0);
-        placeStamp = 0;
         for (Course& course : courses) {
             course.bFollowed = false;
         }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "autopilot/FrameSpots.h"
+#include "autopilot/IndexByKey.h"
 #include "rules/GameState.h"
 #include "rules/Heading.h"
 
@@ -146,10 +147,8 @@ private:
     std::array<Course, kGhosts> courses;
     std::vector<Place> next;
     std::vector<Place> choices;
-    // Per point and heading: where in next the place taken this frame lies, and for which frame.
-    std::vector<uint32_t> seenAt;
-    std::vector<std::size_t> seenIndex;
-    uint32_t placeStamp = 0;
+    // By point and heading: where in next the place taken this frame lies.
+    IndexByKey placesAt;
 };
 
 inline std::size_t GhostForecast::LinePoint(int32_t px, int32_t py) const

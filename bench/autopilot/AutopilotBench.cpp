@@ -6,15 +6,13 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "rules/Game.h"
+#include "bench/autopilot/AutopilotGame.h"
 #include "rules/GameResult.h"
 #include "tools/replay/HeadlessHost.h"
-#include "tools/replay/Replay.h"
 
 namespace chomper::replay {
 namespace {
@@ -73,19 +71,8 @@ private:
 
 GameFigures PlayOne(uint32_t seed, bool bLargeMaze)
 {
-    std::ofstream devNull("/dev/null");
-    TraceWriter trace(devNull);
-    ReplayOptions options;
-    options.lSeed = seed;
-    options.bAutopilot = true;
-    WatchingHost host(trace, {seed, 0, true, "", KeysToDeliver(options, {})});
-    Game game(host);
-    GameState& state = game.State();
-    state.bLargeMaze = bLargeMaze;
-    state.bAltGraphics = true;
-    host.Attach(state);
-    game.PlayGame();
-    return host.Finish(state);
+    return PlayAutopilotGame<WatchingHost>(
+        seed, bLargeMaze, [](WatchingHost& host, const GameState& state) { return host.Finish(state); });
 }
 
 double Seconds(uint32_t ms) { return ms / 1000.0; }
