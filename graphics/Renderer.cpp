@@ -100,8 +100,7 @@ void Renderer::DrawActorPicture(const GameState& state, const Actor& actor, int1
         }
     }
     const int32_t srcX = actor.lHeading * W;
-    BitBlt(client, actor.lX, actor.lY, W, H, *sheet, srcX, kMaskRow, SRCAND);
-    BitBlt(client, actor.lX, actor.lY, W, H, *sheet, srcX, pictureRow, SRCPAINT);
+    MaskedBlt(client, actor.lX, actor.lY, W, H, *sheet, srcX, kMaskRow, pictureRow);
 }
 
 }  // namespace chomper
