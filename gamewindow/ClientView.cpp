@@ -59,18 +59,19 @@ void ClientView::Present(const QRect& area)
     drawn.push_back(area);
 }
 
-void ClientView::RequestRepaint()
+bool ClientView::RequestRepaint()
 {
     if (!std::exchange(bRepaintDue, false))
-        return;
+        return false;
     if (direct) {
         SendDrawn();
-        return;
+        return false;
     }
     QRegion area;
     for (const QRect& r : drawn)
         area += ViewArea(r);
     update(area);
+    return true;
 }
 
 void ClientView::SetScale(double viewScale)

@@ -32,8 +32,9 @@ public:
 
     // Shows what has been drawn on the surface inside area (logical pixels) at the next paint.
     void Present(const QRect& area);
-    // One repaint for every area presented since the last request; nothing when none was.
-    void RequestRepaint();
+    // One repaint for every area presented since the last request; nothing when none was. True
+    // when the toolkit was asked for it, which paints at the next pass of the event loop.
+    bool RequestRepaint();
     // Logical pixels of the view for one pixel of the surface: 1, or less where the whole maze
     // must fit a screen too small for it. The surface is then scaled down smoothly.
     void SetScale(double viewScale);

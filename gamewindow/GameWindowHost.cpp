@@ -54,7 +54,9 @@ void GameWindowHost::PumpEvents()
 
 void GameWindowHost::PumpEventsUntil(uint32_t untilTick)
 {
-    view.RequestRepaint();
+    // A frame the toolkit paints is painted now, not at the end of the wait.
+    if (view.RequestRepaint())
+        pump.RunPending();
     // The rules wait so for their frames' deadlines and within pauses: an event that comes during
     // a frame runs at its deadline, before the game reads the keys.
     pump.RunAtFrame(MomentOfTick(untilTick));

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <thread>
+#include <utility>
 
 namespace chomper {
 
@@ -43,19 +44,29 @@ EventPump::~EventPump()
 
 void EventPump::RunPending()
 {
-    bReached = false;
+    if (std::exchange(latest, Latest::Other) == Latest::AskedAgain)
+        return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool EventPump::AskedAgain(TickClock::time_point moment)
+{
+    if (latest == Latest::Other || moment != wanted)
+        return false;
+    latest = Latest::AskedAgain;
+    return true;
 }
 
 void EventPump::RunUntil(TickClock::time_point moment)
 {
     if (TickClock::now() >= moment) {
-        if (!(bReached && moment == wanted))
+        if (!AskedAgain(moment)) {
+            latest = Latest::Other;
             RunPending();
-        bReached = false;
+        }
         return;
     }
-    bReached = false;
+    latest = Latest::Other;
     if (timerFd < 0) {
         // No timer descriptor to be had: look for events once a millisecond.
         std::this_thread::sleep_until(std::min(moment, TickClock::now() + std::chrono::milliseconds(1)));
@@ -67,7 +78,8 @@ void EventPump::RunUntil(TickClock::time_point moment)
         Arm(moment);
     wanted = moment;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    bReached = TickClock::now() >= moment;
+    if (TickClock::now() >= moment)
+        latest = Latest::ReachedWait;
 }
 
 void EventPump::RunAtFrame(TickClock::time_point moment)
@@ -81,13 +93,14 @@ void EventPump::RunAtFrame(TickClock::time_point moment)
     const timespec at = TimeSpec(moment.time_since_epoch());
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {}
     wanted = moment;
+    latest = Latest::Other;
     RunPending();
-    bReached = true;
+    latest = Latest::ReachedWait;
 }
 
 void EventPump::RunWhenIdle()
 {
-    bReached = false;
+    latest = Latest::Other;
     Disarm();
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }

@@ -18,12 +18,14 @@ public:
     EventPump(const EventPump&) = delete;
     EventPump& operator=(const EventPump&) = delete;
 
-    // Runs every pending event, then returns.
+    // Runs every pending event, then returns; nothing at all right after a wait asked again for
+    // the moment it had reached (below): a frame waits for its deadline, asks again for it, then
+    // for what is pending, and the one pass at the end of the wait has run everything. What comes
+    // in between runs at the next pass.
     void RunPending();
     // Sleeps until an event arrives or the clock reaches moment, then runs every pending event.
     // A moment already reached only runs what is pending; nothing at all right after a wait for
-    // that same moment that reached it, which has just run everything up to then (a frame's wait
-    // ends in a pass for what is pending, which runs what came since).
+    // that same moment that reached it, which has just run everything up to then.
     void RunUntil(TickClock::time_point moment);
     // As RunUntil for a frame's deadline, but events do not end a wait of at most a frame: they run
     // all together at the deadline. The game reads its keys only at its frames, and every event
@@ -34,6 +36,9 @@ public:
     void RunWhenIdle();
 
 private:
+    // Whether a wait for moment is a wait asked again for the one the latest wait reached, which
+    // then makes no pass; notes it so.
+    bool AskedAgain(TickClock::time_point moment);
     void Arm(TickClock::time_point moment);
     void Disarm();
     void Expired();
@@ -47,8 +52,10 @@ private:
     TickClock::time_point armedFor;
     // The moment the latest wait asked for.
     TickClock::time_point wanted;
-    // The latest call was a wait that reached its moment, wanted.
-    bool bReached = false;
+    // What the latest call was: a wait that reached its moment, wanted, with the pass at its end,
+    // or a wait asked again for that moment and making none.
+    enum class Latest { Other, ReachedWait, AskedAgain };
+    Latest latest = Latest::Other;
 };
 
 }  // namespace chomper

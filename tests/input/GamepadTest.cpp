@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 
 #include "input/ControllerMappings.h"
 #include "input/GamepadMapping.h"
@@ -679,6 +680,19 @@ TEST(GamepadGame, APadPluggedInDuringAGameWorksFromTheNextFrame)
     QPoint atPlug;
     QPoint atTurn;
     bool bTurned = false;
+    // Where the hero is when the pad's direction reaches the window: the game reads it at its next
+    // frame. The script's steps come only every so often, and may see the turn a frame after it.
+    struct PressWatch : QObject {
+        std::function<void()> seen;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down)
+                std::exchange(seen, nullptr)();
+            return false;
+        }
+    } downPressed;
+    downPressed.seen = [&] { atTurn = heroAt(); };
+    window->installEventFilter(&downPressed);
     int padsBefore = -1;
     QElapsedTimer clock;
     Script script({
@@ -702,7 +716,6 @@ TEST(GamepadGame, APadPluggedInDuringAGameWorksFromTheNextFrame)
         },
         [&] {
             bTurned = form->State().Hero.lWantedHeading == South;
-            atTurn = heroAt();
             return bTurned || clock.elapsed() > 2000;
         },
         [&] {

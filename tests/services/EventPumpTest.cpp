@@ -45,6 +45,12 @@ private:
     bool bFired = false;
 };
 
+// The waits for a moment: any moment's, and a frame's deadline's.
+const struct {
+    const char* name;
+    void (EventPump::*wait)(TickClock::time_point);
+} kMomentWaits[] = {{"until", &EventPump::RunUntil}, {"at frames", &EventPump::RunAtFrame}};
+
 // What earlier tests left pending would end a wait before its time.
 void RunWhatIsPending(EventPump& pump)
 {
@@ -87,33 +93,45 @@ TEST(EventPump, WaitsUntilTheMomentWithoutSpinningAndNotAtAllForOneThatHasPassed
 }
 
 // A frame waits for its deadline, asks again for that deadline now reached, then runs what is
-// pending: one pass after the wait, not two. A moment reached without a wait for it still runs
-// what is pending.
+// pending: one pass after the wait, not three. What came in between runs at the next pass. A
+// moment reached without a wait for it still runs what is pending.
 TEST(EventPump, AWaitForAMomentItHasJustReachedMakesNoSecondPass)
 {
-    EventPump pump;
-    RunWhatIsPending(pump);
-    const Shot watchdog(3s, [] {});
-    int runs = 0;
-    const auto post = [&runs] {
-        QMetaObject::invokeMethod(
-            qApp, [&runs] { ++runs; }, Qt::QueuedConnection);
-    };
-    const auto deadline = TickClock::now() + 30ms;
-    pump.RunUntil(deadline);
-    post();
-    pump.RunUntil(deadline);
-    EXPECT_EQ(runs, 0) << "a second pass right after the wait";
-    pump.RunPending();
-    EXPECT_EQ(runs, 1);
+    for (const auto& w : kMomentWaits) {
+        SCOPED_TRACE(w.name);
+        EventPump pump;
+        RunWhatIsPending(pump);
+        const Shot watchdog(3s, [] {});
+        int runs = 0;
+        const auto post = [&runs] {
+            QMetaObject::invokeMethod(
+                qApp, [&runs] { ++runs; }, Qt::QueuedConnection);
+        };
+        const auto deadline = TickClock::now() + 30ms;
+        (pump.*w.wait)(deadline);
+        post();
+        (pump.*w.wait)(deadline);
+        EXPECT_EQ(runs, 0) << "a second pass right after the wait";
+        pump.RunPending();
+        EXPECT_EQ(runs, 0) << "a pass after the wait asked again";
+        pump.RunPending();
+        EXPECT_EQ(runs, 1) << "what came in between waits for more than the next pass";
 
-    post();
-    pump.RunUntil(deadline);
-    EXPECT_EQ(runs, 2) << "the pass after the wait was made already";
-    post();
-    pump.RunUntil(TickClock::now() - 5ms);
-    EXPECT_EQ(runs, 3) << "a moment never waited for";
-    EXPECT_FALSE(watchdog.Fired());
+        post();
+        (pump.*w.wait)(deadline);
+        EXPECT_EQ(runs, 2) << "a moment reached, asked for after a pass";
+        post();
+        (pump.*w.wait)(TickClock::now() - 5ms);
+        EXPECT_EQ(runs, 3) << "a moment never waited for";
+        post();
+        (pump.*w.wait)(TickClock::now() + 20ms);
+        pump.RunPending();
+        EXPECT_EQ(runs, 4) << "the pass at the end of a wait";
+        post();
+        pump.RunPending();
+        EXPECT_EQ(runs, 5) << "a pass after a wait not asked again";
+        EXPECT_FALSE(watchdog.Fired());
+    }
 }
 
 TEST(EventPump, AnEventEndsTheWaitAndRunsBeforeItReturns)
@@ -205,11 +223,7 @@ TEST(EventPump, AWaitCutShortOrOutlivedByANestedLoopLeavesNothingToWakeTheNext)
 // once the frames stop (the game waits elsewhere, or has ended) nothing keeps waking the thread.
 TEST(EventPump, WaitsAStepApartEachEndAtTheirMomentAndStopWakingWhenTheyStop)
 {
-    const struct {
-        const char* name;
-        void (EventPump::*wait)(TickClock::time_point);
-    } waits[] = {{"until", &EventPump::RunUntil}, {"at frames", &EventPump::RunAtFrame}};
-    for (const auto& w : waits) {
+    for (const auto& w : kMomentWaits) {
         SCOPED_TRACE(w.name);
         EventPump pump;
         RunWhatIsPending(pump);
