@@ -14,9 +14,10 @@ class FrameSpots {
 public:
     static constexpr int32_t kReach = 2;
 
+    // Points as 16 bits: a maze is some hundred points across, and the spots read fewer lines.
     struct Spot {
-        int32_t px;
-        int32_t py;
+        int16_t px;
+        int16_t py;
         float chance;
     };
     // The points some spots touch, inclusive; empty while left > right.

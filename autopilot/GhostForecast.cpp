@@ -193,7 +193,9 @@ void GhostForecast::Follow(const GameState& state, std::size_t ghost, uint32_t f
                 static_cast<int32_t>(f - frame) * kActorStep + 2 * kTouchPoints * kPointSize;
             for (const Place& at : next) {
                 if (std::abs(at.lX - state.Hero.lX) + std::abs(at.lY - state.Hero.lY) <= heroReach) {
-                    spots.Add({at.lX / kPointSize, at.lY / kPointSize, at.chance});
+                    spots.Add({static_cast<int16_t>(at.lX / kPointSize),
+                               static_cast<int16_t>(at.lY / kPointSize),
+                               at.chance});
                 }
             }
         }
