@@ -47,16 +47,30 @@ private:
     Bounds touched;
 };
 
+inline void FrameSpots::Bounds::Take(const Bounds& other)
+{
+    if (other.left > other.right) {
+        return;
+    }
+    if (left > right) {
+        *this = other;
+        return;
+    }
+    left = std::min(left, other.left);
+    right = std::max(right, other.right);
+    top = std::min(top, other.top);
+    bottom = std::max(bottom, other.bottom);
+}
+
+inline void FrameSpots::Clear()
+{
+    spots.clear();
+    touched = Bounds{};
+}
+
 inline void FrameSpots::Add(const Spot& spot)
 {
-    if (spots.empty()) {
-        touched = {spot.px - kReach, spot.px + kReach, spot.py - kReach, spot.py + kReach};
-    } else {
-        touched.left = std::min(touched.left, spot.px - kReach);
-        touched.right = std::max(touched.right, spot.px + kReach);
-        touched.top = std::min(touched.top, spot.py - kReach);
-        touched.bottom = std::max(touched.bottom, spot.py + kReach);
-    }
+    touched.Take({spot.px - kReach, spot.px + kReach, spot.py - kReach, spot.py + kReach});
     spots.push_back(spot);
 }
 
