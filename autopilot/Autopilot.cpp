@@ -113,37 +113,24 @@ std::size_t Autopilot::CellAt(int32_t x, int32_t y) const
 
 bool Autopilot::MapDistances(const GameState& state)
 {
-    cols = state.Grid.Cols();
-    rows = state.Grid.Rows();
-    kinds.clear();
-    bool bPelletsLeft = false;
-    for (int32_t row = 1; row <= state.Grid.Rows(); ++row) {
-        for (int32_t col = 1; col <= cols; ++col) {
-            kinds.push_back(state.Grid(col, row).lKind);
-            bPelletsLeft = bPelletsLeft || kinds.back() == Pellet;
-        }
-    }
-    const auto anywhere = static_cast<int>(kinds.size());
     // The ways to the pellets change only when one is eaten.
-    if (kinds != mappedKinds) {
-        mappedKinds.swap(kinds);
-        const auto kindIs = [this](int32_t kind) {
-            return [this, kind](std::size_t at) { return mappedKinds[at] == kind; };
+    const bool bChanged = board.Read(state.Grid);
+    cols = board.Cols();
+    const std::vector<int32_t>& kinds = board.Kinds();
+    const bool bPelletsLeft = std::find(kinds.begin(), kinds.end(), Pellet) != kinds.end();
+    const auto anywhere = static_cast<int>(kinds.size());
+    if (bChanged) {
+        const auto kindIs = [&kinds](int32_t kind) {
+            return [&kinds, kind](std::size_t at) { return kinds[at] == kind; };
         };
         // With only power pellets left, they are the pellets to clear the level.
-        StepsFrom(
-            mappedKinds, cols, kindIs(bPelletsLeft ? Pellet : PowerPellet), anywhere, pelletSteps, stepQueue);
-        StepsFrom(mappedKinds, cols, kindIs(PowerPellet), anywhere, powerSteps, stepQueue);
+        StepsFrom(kinds, cols, kindIs(bPelletsLeft ? Pellet : PowerPellet), anywhere, pelletSteps, stepQueue);
+        StepsFrom(kinds, cols, kindIs(PowerPellet), anywhere, powerSteps, stepQueue);
     }
     // Only ghosts closing in are looked for from the hero.
     const std::size_t heroCell = CellAt(state.Hero.lX, state.Hero.lY);
     StepsFrom(
-        mappedKinds,
-        cols,
-        [heroCell](std::size_t at) { return at == heroCell; },
-        kCloseIn,
-        heroSteps,
-        stepQueue);
+        kinds, cols, [heroCell](std::size_t at) { return at == heroCell; }, kCloseIn, heroSteps, stepQueue);
     return bPelletsLeft;
 }
 
@@ -325,7 +312,7 @@ int16_t Autopilot::ChooseArrow(const GameState& state)
 {
     const Actor& hero = state.Hero;
     const bool bPelletsLeft = MapDistances(state);
-    forecast.Forecast(state, frame, kForesight, habits.ChaseChances(state.iLevel));
+    forecast.Forecast(state, board, frame, kForesight, habits.ChaseChances(state.iLevel));
 
     bool bAnyScared = false;
     bool bClosingIn = false;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "autopilot/Board.h"
 #include "autopilot/ChaseHabits.h"
 #include "autopilot/GhostForecast.h"
 #include "autopilot/IndexByKey.h"
@@ -65,28 +66,18 @@ private:
     void Consider(const Node& node, Outlook& outlook);
     std::size_t CellAt(int32_t x, int32_t y) const;
     // The kind of the cell at pixel (x, y) on the board last mapped; a wall outside the maze.
-    int32_t KindAt(int32_t x, int32_t y) const
-    {
-        const int32_t col = x / W + 1;
-        const int32_t row = y / H + 1;
-        if (col < 1 || col > cols || row < 1 || row > rows) {
-            return Wall;
-        }
-        return mappedKinds[static_cast<std::size_t>((row - 1) * cols + (col - 1))];
-    }
+    int32_t KindAt(int32_t x, int32_t y) const { return board.KindAt(x, y); }
 
+    // The board the pellet maps were made for.
+    Board board;
     GhostForecast forecast;
     ChaseHabits habits;
     int32_t cols = 0;
-    int32_t rows = 0;
     // Per cell, index (row - 1) * cols + (col - 1): steps to the nearest pellet and power pellet.
     std::vector<int> pelletSteps;
     std::vector<int> powerSteps;
     std::vector<int> heroSteps;
     std::vector<std::size_t> stepQueue;
-    // The cells' kinds the pellet maps were made for, and those of the present board.
-    std::vector<int32_t> mappedKinds;
-    std::vector<int32_t> kinds;
     // By cell, frame and power: the queue's node there, for the search of one heading.
     IndexByKey nodesAt;
     std::vector<Node> queue;

@@ -38,17 +38,8 @@ const std::vector<Deal>& Deals()
 
 int32_t ChaseHeading(const GameState& state, int32_t col, int32_t row, int32_t heroCol, int32_t heroRow)
 {
-    const int32_t dx = heroCol - col;
-    const int32_t dy = heroRow - row;
-    const int32_t alongX = dx <= 0 ? West : East;
-    const int32_t alongY = dy <= 0 ? North : South;
-    const bool xFirst = std::abs(dx) > std::abs(dy);
-    for (const int32_t heading : {xFirst ? alongX : alongY, xFirst ? alongY : alongX}) {
-        if (OpenAt(state, col + ColumnStep(heading), row + RowStep(heading))) {
-            return heading;
-        }
-    }
-    return -1;
+    return ChaseHeadingWhere(
+        [&](int32_t c, int32_t r) { return OpenAt(state, c, r); }, col, row, heroCol, heroRow);
 }
 
 float ChaseHabits::Chance(int temper, int16_t iLevel)

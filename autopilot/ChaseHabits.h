@@ -6,13 +6,33 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "rules/GameState.h"
+#include "rules/Heading.h"
 
 namespace chomper::autopilot {
 
 // The heading a ghost chasing from this cell takes towards the hero's cell, as the rules take it:
-// along the longer axis first, the other where that one is walled; -1 where both are.
+// along the longer axis first, the other where that one is walled; -1 where both are. Open(col,
+// row) says whether a cell is floor.
+template <typename Open>
+int32_t ChaseHeadingWhere(const Open& open, int32_t col, int32_t row, int32_t heroCol, int32_t heroRow)
+{
+    const int32_t dx = heroCol - col;
+    const int32_t dy = heroRow - row;
+    const int32_t alongX = dx <= 0 ? West : East;
+    const int32_t alongY = dy <= 0 ? North : South;
+    const bool xFirst = std::abs(dx) > std::abs(dy);
+    for (const int32_t heading : {xFirst ? alongX : alongY, xFirst ? alongY : alongX}) {
+        if (open(col + ColumnStep(heading), row + RowStep(heading))) {
+            return heading;
+        }
+    }
+    return -1;
+}
+
+// The same on the game's own maze.
 int32_t ChaseHeading(const GameState& state, int32_t col, int32_t row, int32_t heroCol, int32_t heroRow);
 
 // The actors and the game's progress as one frame showed them.

@@ -4,8 +4,8 @@
 // a row when a point is asked for: a map of every point they touch would be many times larger.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 namespace chomper::autopilot {
@@ -16,8 +16,8 @@ public:
 
     // Points as 16 bits: a maze is some hundred points across, and the spots read fewer lines.
     struct Spot {
-        int16_t px;
-        int16_t py;
+        uint16_t px;
+        uint16_t py;
         float chance;
     };
     // The points some spots touch, inclusive; empty while left > right.
@@ -36,14 +36,29 @@ public:
 
     void Clear();
     void Add(const Spot& spot);
-    const std::vector<Spot>& Spots() const { return spots; }
     const Bounds& Touched() const { return touched; }
+    // Visits every spot in the order they were added.
+    template <typename Visit> void ForEach(Visit visit) const;
     // Whether any spot touches point (px, py), and how likely it is there: the chances of the
     // spots touching it, summed in the order they were added.
     bool Touch(int32_t px, int32_t py, float& chance) const;
 
 private:
-    std::vector<Spot> spots;
+    // Eight spots are compared with a point at once, their points side by side in one cache line
+    // with their chances.
+    static constexpr std::size_t kLanes = 8;
+    using Lanes = uint16_t __attribute__((vector_size(2 * kLanes)));
+    using Halves = uint64_t __attribute__((vector_size(2 * kLanes)));
+    // A lane no spot fills, far from every point of a maze.
+    static constexpr uint16_t kNowhere = 0x8000;
+    struct alignas(64) Block {
+        Lanes px;
+        Lanes py;
+        float chance[kLanes];
+    };
+
+    std::vector<Block> blocks;
+    std::size_t count = 0;
     Bounds touched;
 };
 
@@ -64,14 +79,34 @@ inline void FrameSpots::Bounds::Take(const Bounds& other)
 
 inline void FrameSpots::Clear()
 {
-    spots.clear();
+    blocks.clear();
+    count = 0;
     touched = Bounds{};
 }
 
 inline void FrameSpots::Add(const Spot& spot)
 {
     touched.Take({spot.px - kReach, spot.px + kReach, spot.py - kReach, spot.py + kReach});
-    spots.push_back(spot);
+    const std::size_t lane = count % kLanes;
+    if (lane == 0) {
+        blocks.emplace_back();
+        blocks.back().px = Lanes{} + kNowhere;
+        blocks.back().py = Lanes{} + kNowhere;
+    }
+    Block& block = blocks.back();
+    block.px[lane] = spot.px;
+    block.py[lane] = spot.py;
+    block.chance[lane] = spot.chance;
+    ++count;
+}
+
+template <typename Visit> void FrameSpots::ForEach(Visit visit) const
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const Block& block = blocks[i / kLanes];
+        const std::size_t lane = i % kLanes;
+        visit(Spot{block.px[lane], block.py[lane], block.chance[lane]});
+    }
 }
 
 inline bool FrameSpots::Touch(int32_t px, int32_t py, float& chance) const
@@ -79,12 +114,24 @@ inline bool FrameSpots::Touch(int32_t px, int32_t py, float& chance) const
     if (!touched.Holds(px, py)) {
         return false;
     }
+    // A spot touches where its point less the asked one, plus kReach, is 0 to 2 kReach: wrapping
+    // in 16 bits, whatever lies farther is more.
+    const Lanes fromLeft = Lanes{} + static_cast<uint16_t>(px - kReach);
+    const Lanes fromTop = Lanes{} + static_cast<uint16_t>(py - kReach);
+    constexpr auto kAcross = static_cast<uint16_t>(2 * kReach);
     bool bTouched = false;
     chance = 0.0f;
-    for (const Spot& spot : spots) {
-        if (std::abs(spot.px - px) <= kReach && std::abs(spot.py - py) <= kReach) {
-            chance += spot.chance;
-            bTouched = true;
+    for (const Block& block : blocks) {
+        const auto near = (block.px - fromLeft <= kAcross) & (block.py - fromTop <= kAcross);
+        const auto halves = reinterpret_cast<Halves>(near);
+        if ((halves[0] | halves[1]) == 0) {
+            continue;
+        }
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            if (near[lane] != 0) {
+                chance += block.chance[lane];
+                bTouched = true;
+            }
         }
     }
     return bTouched;

@@ -11,11 +11,6 @@ namespace chomper::autopilot {
 
 namespace {
 
-bool OpenAt(const GameState& state, int32_t col, int32_t row)
-{
-    return state.Grid.Contains(col, row) && state.Grid(col, row).lKind != Wall;
-}
-
 // How far the chance a ghost chases may move from the one its course was followed with before
 // the course is followed again: every choice seen moves it a little.
 constexpr float kChaseDrift = 0.05f;
@@ -27,36 +22,60 @@ bool SameCourse(const Actor& a, const Actor& b)
 
 }  // namespace
 
-std::size_t GhostForecast::Point(int32_t x, int32_t y) const
+GhostForecast::Choice GhostForecast::Choices(const Board& board, const Place& at, float chase, int32_t chased)
 {
-    return static_cast<std::size_t>(y / kPointSize) * static_cast<std::size_t>(lPointsAcross)
-           + static_cast<std::size_t>(x / kPointSize);
-}
-
-void GhostForecast::Choices(const GameState& state, const Place& at, float chase, int32_t chased,
-                            std::vector<Place>& out) const
-{
-    out.clear();
+    Choice out;
     const int32_t col = at.lX / W + 1;
     const int32_t row = at.lY / H + 1;
     const float wander = chased < 0 ? 1.0f : 1.0f - chase;
     for (const int32_t heading : {East, South, West, North}) {
-        if (heading != Opposite(at.lHeading)
-            && OpenAt(state, col + ColumnStep(heading), row + RowStep(heading))) {
-            out.push_back({at.lX, at.lY, heading, 0.0f});
+        if (heading != Opposite(at.lHeading) && board.LeadsOn(col, row, heading)) {
+            out.places[out.count++] = {at.lX, at.lY, heading, 0.0f};
         }
     }
-    for (Place& place : out) {
-        place.chance = at.chance * wander / static_cast<float>(out.size());
+    const auto wanders = out.places.begin() + static_cast<std::ptrdiff_t>(out.count);
+    for (auto place = out.places.begin(); place != wanders; ++place) {
+        place->chance = at.chance * wander / static_cast<float>(out.count);
     }
     if (chased >= 0) {
         const auto same =
-            std::find_if(out.begin(), out.end(), [&](const Place& p) { return p.lHeading == chased; });
-        if (same != out.end()) {
+            std::find_if(out.places.begin(), wanders, [&](const Place& p) { return p.lHeading == chased; });
+        if (same != wanders) {
             same->chance += at.chance * chase;
         } else {
-            out.push_back({at.lX, at.lY, chased, at.chance * chase});
+            out.places[out.count++] = {at.lX, at.lY, chased, at.chance * chase};
         }
+    }
+    return out;
+}
+
+inline void GhostForecast::StepOn(const Place& at)
+{
+    const Place to{at.lX + ColumnStep(at.lHeading) * kActorStep,
+                   at.lY + RowStep(at.lHeading) * kActorStep,
+                   at.lHeading,
+                   at.chance};
+    if (static_cast<uint32_t>(to.lX) < static_cast<uint32_t>(lPointsAcross * kPointSize)
+        && static_cast<uint32_t>(to.lY) < static_cast<uint32_t>(lPointsDown * kPointSize)) {
+        next.push_back(to);
+    }
+}
+
+inline void GhostForecast::StepOnFromJunction(const Place& choice)
+{
+    const int32_t x = choice.lX + ColumnStep(choice.lHeading) * kActorStep;
+    const int32_t y = choice.lY + RowStep(choice.lHeading) * kActorStep;
+    for (const uint32_t index : fromJunctions) {
+        Place& there = next[index];
+        if (there.lX == x && there.lY == y && there.lHeading == choice.lHeading) {
+            there.chance += choice.chance;
+            return;
+        }
+    }
+    const std::size_t size = next.size();
+    StepOn(choice);
+    if (next.size() != size) {
+        fromJunctions.push_back(static_cast<uint32_t>(size));
     }
 }
 
@@ -92,7 +111,7 @@ float GhostForecast::Peak(uint32_t frame, const FrameSpots& spots)
     ++peakStamp;
     float peak = 0.0f;
     const uint32_t parity = (lParity + frame) % 2;
-    for (const FrameSpots::Spot& spot : spots.Spots()) {
+    spots.ForEach([&](const FrameSpots::Spot& spot) {
         ForBox(spot.px, spot.py, parity, [&](std::size_t point) {
             if (peakStamps[point] != peakStamp) {
                 peakStamps[point] = peakStamp;
@@ -101,15 +120,17 @@ float GhostForecast::Peak(uint32_t frame, const FrameSpots& spots)
             peakSums[point] += spot.chance;
             peak = std::max(peak, peakSums[point]);
         });
-    }
+    });
     return peak;
 }
 
-bool GhostForecast::ChasesHold(const Course& course, const GameState& state) const
+bool GhostForecast::ChasesHold(const Course& course, const Board& board) const
 {
+    const auto open = [&](int32_t col, int32_t row) { return board.Open(col, row); };
     return std::all_of(course.chased.begin(), course.chased.end(), [&](const Chased& chased) {
         const Actor& hero = heroPath[(chased.frame - 1) % kSlots];
-        return ChaseHeading(state, chased.col, chased.row, CellColumn(hero), CellRow(hero)) == chased.heading;
+        return ChaseHeadingWhere(open, chased.col, chased.row, CellColumn(hero), CellRow(hero))
+               == chased.heading;
     });
 }
 
@@ -132,11 +153,12 @@ bool GhostForecast::Holds(const Course& course, const Actor& ghost, const GameSt
     return std::abs(chase - course.chase) <= kChaseDrift;
 }
 
-void GhostForecast::Follow(const GameState& state, std::size_t ghost, uint32_t frame, uint32_t last)
+void GhostForecast::Follow(const GameState& state, const Board& board, std::size_t ghost, uint32_t frame,
+                           uint32_t last)
 {
     Course& course = courses[ghost];
+    const auto open = [&](int32_t col, int32_t row) { return board.Open(col, row); };
     for (uint32_t f = course.end + 1; f <= last; ++f) {
-        placesAt.Clear();
         const Actor& hero = heroPath[(f - 1) % kSlots];
         const int32_t heroCol = CellColumn(hero);
         const int32_t heroRow = CellRow(hero);
@@ -144,42 +166,23 @@ void GhostForecast::Follow(const GameState& state, std::size_t ghost, uint32_t f
         const int64_t powerLeft = course.powerEnds - f;
         const bool bScared = course.bScared && powerLeft > 0;
         next.clear();
-        // Takes a place one step on its heading, where the maze goes on.
-        const auto advance = [&](const Place& choice) {
-            const Place to{choice.lX + ColumnStep(choice.lHeading) * kActorStep,
-                           choice.lY + RowStep(choice.lHeading) * kActorStep,
-                           choice.lHeading,
-                           choice.chance};
-            if (to.lX < 0 || to.lY < 0 || to.lX / kPointSize >= lPointsAcross
-                || to.lY / kPointSize >= lPointsDown) {
-                return;
-            }
-            const auto key =
-                static_cast<uint32_t>(Point(to.lX, to.lY) * 4 + static_cast<std::size_t>(to.lHeading & 3));
-            if (const uint32_t* index = placesAt.Find(key)) {
-                next[*index].chance += to.chance;
-                return;
-            }
-            placesAt.Add(key, static_cast<uint32_t>(next.size()));
-            next.push_back(to);
-        };
+        fromJunctions.clear();
         for (const Place& at : course.places) {
             const int32_t col = at.lX / W + 1;
             const int32_t row = at.lY / H + 1;
-            if (at.lX % W != 0 || at.lY % H != 0 || !OpenAt(state, col, row)
-                || !state.Grid(col, row).bJunction) {
-                advance(at);
+            if (at.lX % W != 0 || at.lY % H != 0 || !board.Open(col, row) || !board.Junction(col, row)) {
+                StepOn(at);
                 continue;
             }
             const float chase = bScared ? 0.0f : course.chase;
             int32_t chased = -1;
             if (chase > 0) {
-                chased = ChaseHeading(state, col, row, heroCol, heroRow);
+                chased = ChaseHeadingWhere(open, col, row, heroCol, heroRow);
                 course.chased.push_back({f, col, row, chased});
             }
-            Choices(state, at, chase, chased, choices);
-            for (const Place& choice : choices) {
-                advance(choice);
+            const Choice choice = Choices(board, at, chase, chased);
+            for (std::size_t i = 0; i < choice.count; ++i) {
+                StepOnFromJunction(choice.places[i]);
             }
         }
         const uint32_t slot = f % kSlots;
@@ -193,8 +196,8 @@ void GhostForecast::Follow(const GameState& state, std::size_t ghost, uint32_t f
                 static_cast<int32_t>(f - frame) * kActorStep + 2 * kTouchPoints * kPointSize;
             for (const Place& at : next) {
                 if (std::abs(at.lX - state.Hero.lX) + std::abs(at.lY - state.Hero.lY) <= heroReach) {
-                    spots.Add({static_cast<int16_t>(at.lX / kPointSize),
-                               static_cast<int16_t>(at.lY / kPointSize),
+                    spots.Add({static_cast<uint16_t>(at.lX / kPointSize),
+                               static_cast<uint16_t>(at.lY / kPointSize),
                                at.chance});
                 }
             }
@@ -210,18 +213,18 @@ void GhostForecast::Follow(const GameState& state, std::size_t ghost, uint32_t f
     course.end = std::max(course.end, last);
 }
 
-void GhostForecast::Forecast(const GameState& state, uint32_t frame, int frames,
+void GhostForecast::Forecast(const GameState& state, const Board& board, uint32_t frame, int frames,
                              const std::array<float, kGhosts>& chases)
 {
     lFrames = std::clamp(frames, 0, kMostFrames);
     lFrame = frame;
-    const std::size_t cellsAcross = static_cast<std::size_t>(state.Grid.Cols());
-    const std::size_t frameSize = cellsAcross * static_cast<std::size_t>(state.Grid.Rows()) * kLinePoints;
+    const std::size_t cellsAcross = static_cast<std::size_t>(board.Cols());
+    const std::size_t frameSize = cellsAcross * static_cast<std::size_t>(board.Rows()) * kLinePoints;
     if (cellsAcross != lCellsAcross || frameSize != lFrameSize) {
         lCellsAcross = cellsAcross;
         lFrameSize = frameSize;
-        lPointsAcross = state.Grid.Cols() * kCellPoints;
-        lPointsDown = state.Grid.Rows() * kCellPoints;
+        lPointsAcross = board.Cols() * kCellPoints;
+        lPointsDown = board.Rows() * kCellPoints;
         peakSums.assign(lFrameSize, 0.0f);
         peakStamps.assign(lFrameSize, 0);
         peakStamp = 0;
@@ -253,9 +256,8 @@ void GhostForecast::Forecast(const GameState& state, uint32_t frame, int frames,
     for (; heroTo < frame + static_cast<uint32_t>(lFrames); ++heroTo) {
         Actor hero = heroPath[heroTo % kSlots];
         if (!AtCellBoundary(hero)
-            || OpenAt(state,
-                      CellColumn(hero) + ColumnStep(hero.lHeading),
-                      CellRow(hero) + RowStep(hero.lHeading))) {
+            || board.Open(CellColumn(hero) + ColumnStep(hero.lHeading),
+                          CellRow(hero) + RowStep(hero.lHeading))) {
             StepActor(hero);
         }
         heroPath[(heroTo + 1) % kSlots] = hero;
@@ -266,7 +268,7 @@ void GhostForecast::Forecast(const GameState& state, uint32_t frame, int frames,
         const Actor& ghost = state.Ghosts[k];
         // The ghosts chase where the hero goes: with the hero off its path, a course holds only
         // where each chase it foresaw goes the same way.
-        if (!Holds(course, ghost, state, frame, chases[k]) || (!bHeroOnPath && !ChasesHold(course, state))) {
+        if (!Holds(course, ghost, state, frame, chases[k]) || (!bHeroOnPath && !ChasesHold(course, board))) {
             const Place here{ghost.lX, ghost.lY, ghost.lHeading, 1.0f};
             course.bFollowed = true;
             course.start = frame;
@@ -279,7 +281,7 @@ void GhostForecast::Forecast(const GameState& state, uint32_t frame, int frames,
             course.places.assign(1, here);
             course.chased.clear();
         }
-        Follow(state, k, frame, frame + static_cast<uint32_t>(lFrames));
+        Follow(state, board, k, frame, frame + static_cast<uint32_t>(lFrames));
     }
     preyAfter[static_cast<std::size_t>(lFrames)] = 0.0f;
     for (int t = lFrames; t >= 1; --t) {

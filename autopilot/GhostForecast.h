@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "autopilot/Board.h"
 #include "autopilot/FrameSpots.h"
-#include "autopilot/IndexByKey.h"
 #include "rules/GameState.h"
 #include "rules/Heading.h"
 
@@ -32,9 +32,9 @@ public:
     static constexpr int kMostFrames = 48;
 
     // Follows every ghost through frames 1 to frames after this one, each chasing at a junction
-    // as likely as it says. The game's frames are counted by the caller: frame is this one's
-    // number, one more each frame.
-    void Forecast(const GameState& state, uint32_t frame, int frames,
+    // as likely as it says, on the board read from the state. The game's frames are counted by
+    // the caller: frame is this one's number, one more each frame.
+    void Forecast(const GameState& state, const Board& board, uint32_t frame, int frames,
                   const std::array<float, kGhosts>& chases);
 
     // What a hero standing at a pixel after a frame's moves meets there.
@@ -103,19 +103,27 @@ private:
     bool Holds(const Course& course, const Actor& ghost, const GameState& state, uint32_t frame,
                float chase) const;
     // Follows a course on from its last frame to frame last.
-    void Follow(const GameState& state, std::size_t ghost, uint32_t frame, uint32_t last);
+    void Follow(const GameState& state, const Board& board, std::size_t ghost, uint32_t frame, uint32_t last);
     // Whether every chase the course foresaw still takes the heading it took, on the hero's path
     // as it now is.
-    bool ChasesHold(const Course& course, const GameState& state) const;
+    bool ChasesHold(const Course& course, const Board& board) const;
+    // The headings a ghost at a junction may take next, and how likely each is: at most the three
+    // but back, and a chase back.
+    struct Choice {
+        std::array<Place, 4> places;
+        std::size_t count = 0;
+    };
     // How likely a ghost at a junction takes each heading next, chasing by the chased heading.
-    void Choices(const GameState& state, const Place& at, float chase, int32_t chased,
-                 std::vector<Place>& out) const;
+    static Choice Choices(const Board& board, const Place& at, float chase, int32_t chased);
+    // Takes a place one step on its heading into next, where the maze goes on; a place taken at
+    // a junction joins one taken there before on the same heading.
+    void StepOn(const Place& at);
+    void StepOnFromJunction(const Place& choice);
     // The likeliest touch of a ghost's spots in a frame, summed over the spots touching each point.
     float Peak(uint32_t frame, const FrameSpots& spots);
     // Visits the points a ghost standing on point (px, py) touches where the parity of the point
     // (across plus down) is the one given, as places on the lines.
     template <typename Visit> void ForBox(int32_t px, int32_t py, uint32_t parity, Visit visit) const;
-    std::size_t Point(int32_t x, int32_t y) const;
     // Where among the points on the lines through the cells' corners the point (px, py) lies.
     std::size_t LinePoint(int32_t px, int32_t py) const;
 
@@ -146,9 +154,9 @@ private:
     std::array<float, kMostFrames + 1> preyAfter{};
     std::array<Course, kGhosts> courses;
     std::vector<Place> next;
-    std::vector<Place> choices;
-    // By point and heading: where in next the place taken this frame lies.
-    IndexByKey placesAt;
+    // Where in next the places taken at a junction this frame lie: only those can meet, the
+    // others each come from a point and heading of their own.
+    std::vector<uint32_t> fromJunctions;
 };
 
 inline std::size_t GhostForecast::LinePoint(int32_t px, int32_t py) const

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "autopilot/Autopilot.h"
+#include "autopilot/Board.h"
 #include "autopilot/ChaseHabits.h"
 #include "autopilot/GhostForecast.h"
 #include "rules/Heading.h"
@@ -282,12 +283,14 @@ TEST(AutopilotForecast, AForecastKeptFromFrameToFrameSaysWhatOneMadeAfreshSays)
             state.Hero = frames[i - 1].state.Hero;  // it stands a frame while the ghosts go on
         }
         const auto frame = static_cast<uint32_t>(i);
-        kept.Forecast(state, frame, kFrames, chases);
+        autopilot::Board board;
+        board.Read(state.Grid);
+        kept.Forecast(state, board, frame, kFrames, chases);
         if (i % 7 != 0) {
             continue;
         }
         autopilot::GhostForecast fresh;
-        fresh.Forecast(state, frame, kFrames, chases);
+        fresh.Forecast(state, board, frame, kFrames, chases);
         for (int t = 1; t <= kFrames; ++t) {
             const int32_t reach = t * kActorStep;
             for (int32_t y = std::max(0, state.Hero.lY - reach); y <= state.Hero.lY + reach;

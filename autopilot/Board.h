@@ -1,0 +1,62 @@
+#pragma once
+// The maze as the autopilot reads it once a plan: each cell's kind, whether a ghost chooses
+// there, and which ways lead out of it, in a compact copy its searches read many times.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "rules/GameState.h"
+
+namespace chomper::autopilot {
+
+class Board {
+public:
+    // Takes the maze as it is now; says whether any cell differs from the last one taken.
+    bool Read(const MazeGrid& grid);
+    int32_t Cols() const { return cols; }
+    int32_t Rows() const { return rows; }
+    // Per cell, index (row - 1) * cols + (col - 1).
+    const std::vector<int32_t>& Kinds() const { return kinds; }
+    // The kind of the cell at pixel (x, y); a wall outside the maze.
+    int32_t KindAt(int32_t x, int32_t y) const
+    {
+        const int32_t col = x / W + 1;
+        const int32_t row = y / H + 1;
+        return Inside(col, row) ? kinds[Index(col, row)] : Wall;
+    }
+    // Whether cell (col, row), counted from 1, is in the maze and no wall.
+    bool Open(int32_t col, int32_t row) const
+    {
+        return Inside(col, row) && (ways[Index(col, row)] & kOpen) != 0;
+    }
+    // Whether a ghost chooses its heading at the open cell (col, row).
+    bool Junction(int32_t col, int32_t row) const { return (ways[Index(col, row)] & kJunction) != 0; }
+    // Whether the open cell (col, row) leads on in a heading.
+    bool LeadsOn(int32_t col, int32_t row, int32_t heading) const
+    {
+        return (ways[Index(col, row)] & (1u << (heading & 3))) != 0;
+    }
+
+private:
+    // A cell's flags: one bit per heading it leads on in, then these.
+    static constexpr uint8_t kOpen = 1u << 4;
+    static constexpr uint8_t kJunction = 1u << 5;
+
+    bool Inside(int32_t col, int32_t row) const { return col >= 1 && col <= cols && row >= 1 && row <= rows; }
+    std::size_t Index(int32_t col, int32_t row) const
+    {
+        return static_cast<std::size_t>((row - 1) * cols + (col - 1));
+    }
+
+    int32_t cols = 0;
+    int32_t rows = 0;
+    std::vector<int32_t> kinds;
+    std::vector<uint8_t> ways;
+    // The maze as read, before it is compared with the copy kept.
+    std::vector<int32_t> readKinds;
+    std::vector<uint8_t> readJunctions;
+    std::vector<uint8_t> junctions;
+};
+
+}  // namespace chomper::autopilot
