@@ -61,7 +61,7 @@ int16_t ArrowFor(int32_t heading)
 // Steps along open cells, no more than reach, from every cell of the map whose kind passes the
 // test; -1 where none leads. The map holds cols cells a row.
 template <typename IsSource>
-void StepsFrom(const std::vector<int32_t>& kinds, int32_t cols, IsSource isSource, int reach,
+void StepsFrom(const std::vector<uint8_t>& kinds, int32_t cols, IsSource isSource, int reach,
                std::vector<int>& steps, std::vector<std::size_t>& queue)
 {
     const auto size = static_cast<int32_t>(kinds.size());
@@ -116,7 +116,7 @@ bool Autopilot::MapDistances(const GameState& state)
     // The ways to the pellets change only when one is eaten.
     const bool bChanged = board.Read(state.Grid);
     cols = board.Cols();
-    const std::vector<int32_t>& kinds = board.Kinds();
+    const std::vector<uint8_t>& kinds = board.Kinds();
     const bool bPelletsLeft = std::find(kinds.begin(), kinds.end(), Pellet) != kinds.end();
     const auto anywhere = static_cast<int>(kinds.size());
     if (bChanged) {
