@@ -58,21 +58,12 @@ int16_t ArrowFor(int32_t heading)
     }
 }
 
-// Steps along open cells, no more than reach, from every cell of the map whose kind passes the
-// test; -1 where none leads. The map holds cols cells a row.
-template <typename IsSource>
-void StepsFrom(const std::vector<uint8_t>& kinds, int32_t cols, IsSource isSource, int reach,
-               std::vector<int>& steps, std::vector<std::size_t>& queue)
+// Steps along open cells, no more than reach, from the cells queued at step 0 on to every cell
+// they lead to; -1 where none leads. The map holds cols cells a row.
+void Spread(const std::vector<uint8_t>& kinds, int32_t cols, int reach, std::vector<int>& steps,
+            std::vector<std::size_t>& queue)
 {
     const auto size = static_cast<int32_t>(kinds.size());
-    steps.assign(kinds.size(), -1);
-    queue.clear();
-    for (std::size_t at = 0; at < kinds.size(); ++at) {
-        if (kinds[at] != Wall && isSource(at)) {
-            steps[at] = 0;
-            queue.push_back(at);
-        }
-    }
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const std::size_t at = queue[next];
         if (steps[at] >= reach) {
@@ -93,6 +84,22 @@ void StepsFrom(const std::vector<uint8_t>& kinds, int32_t cols, IsSource isSourc
             }
         }
     }
+}
+
+// The steps from every open cell of the map whose kind passes the test.
+template <typename IsSource>
+void StepsFrom(const std::vector<uint8_t>& kinds, int32_t cols, IsSource isSource, int reach,
+               std::vector<int>& steps, std::vector<std::size_t>& queue)
+{
+    steps.assign(kinds.size(), -1);
+    queue.clear();
+    for (std::size_t at = 0; at < kinds.size(); ++at) {
+        if (kinds[at] != Wall && isSource(at)) {
+            steps[at] = 0;
+            queue.push_back(at);
+        }
+    }
+    Spread(kinds, cols, reach, steps, queue);
 }
 
 // Each frame's share of a way's risk, by frame.
@@ -117,7 +124,7 @@ bool Autopilot::MapDistances(const GameState& state)
     const bool bChanged = board.Read(state.Grid);
     cols = board.Cols();
     const std::vector<uint8_t>& kinds = board.Kinds();
-    const bool bPelletsLeft = std::find(kinds.begin(), kinds.end(), Pellet) != kinds.end();
+    const bool bPelletsLeft = board.PelletsLeft();
     const auto anywhere = static_cast<int>(kinds.size());
     if (bChanged) {
         const auto kindIs = [&kinds](int32_t kind) {
@@ -129,8 +136,13 @@ bool Autopilot::MapDistances(const GameState& state)
     }
     // Only ghosts closing in are looked for from the hero.
     const std::size_t heroCell = CellAt(state.Hero.lX, state.Hero.lY);
-    StepsFrom(
-        kinds, cols, [heroCell](std::size_t at) { return at == heroCell; }, kCloseIn, heroSteps, stepQueue);
+    heroSteps.assign(kinds.size(), -1);
+    stepQueue.clear();
+    if (heroCell < kinds.size() && kinds[heroCell] != Wall) {
+        heroSteps[heroCell] = 0;
+        stepQueue.push_back(heroCell);
+    }
+    Spread(kinds, cols, kCloseIn, heroSteps, stepQueue);
     return bPelletsLeft;
 }
 
@@ -212,8 +224,8 @@ void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank
         const std::size_t index = open.back();
         open.pop_back();
         const Node node = queue[index];
-        if (*nodesAt.Find(keyOf(node)) != index) {
-            continue;  // a less risky way there was found since
+        if (node.bSuperseded) {
+            continue;
         }
         if (settle(node)) {
             return;
@@ -236,6 +248,7 @@ void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank
                 if (to.risk >= queue[*there].risk) {
                     continue;
                 }
+                queue[*there].bSuperseded = true;
                 *there = at;
             } else {
                 nodesAt.Add(key, at);

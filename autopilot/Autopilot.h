@@ -45,7 +45,8 @@ private:
         // How likely each ghost catches the hero on the way: the likeliest of its touches, since
         // a ghost touching the way at several frames mostly does so on the same course.
         GhostForecast::Dangers caught;
-        float risk;  // of any of them catching it
+        float risk;                // of any of them catching it
+        bool bSuperseded = false;  // a less risky way to its cell and frame was found since
     };
     // Whether the board differs from the one last planned for by more than the frames the plan
     // foresaw: a turn to take, a ghost's choice at a junction seen, a ghost scared, eaten or back.

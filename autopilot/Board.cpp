@@ -1,5 +1,7 @@
 #include "autopilot/Board.h"
 
+#include <algorithm>
+
 #include "rules/Heading.h"
 
 namespace chomper::autopilot {
@@ -31,6 +33,7 @@ bool Board::Read(const MazeGrid& grid)
     }
     if (bChanged) {
         MapWays();
+        bPelletsLeft = std::find(kinds.begin(), kinds.end(), Pellet) != kinds.end();
     }
     return bChanged;
 }

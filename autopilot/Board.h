@@ -15,6 +15,8 @@ public:
     // Takes the maze as it is now; says whether any cell differs from the last one taken.
     bool Read(const MazeGrid& grid);
     int32_t Cols() const { return cols; }
+    // Whether any pellet but power pellets is left.
+    bool PelletsLeft() const { return bPelletsLeft; }
     int32_t Rows() const { return rows; }
     // Per cell, index (row - 1) * cols + (col - 1): its kind, in a byte.
     const std::vector<uint8_t>& Kinds() const { return kinds; }
@@ -56,6 +58,7 @@ private:
     int32_t rows = 0;
     std::vector<uint8_t> kinds;
     std::vector<uint8_t> ways;
+    bool bPelletsLeft = false;
 };
 
 }  // namespace chomper::autopilot

@@ -168,9 +168,15 @@ void GhostForecast::Follow(const GameState& state, const Board& board, std::size
         next.clear();
         fromJunctions.clear();
         for (const Place& at : course.places) {
+            // A place is never at a negative pixel: its low bits say whether it is on a cell boundary.
+            static_assert(W == H && (W & (W - 1)) == 0);
+            if (((at.lX | at.lY) & (W - 1)) != 0) {
+                StepOn(at);
+                continue;
+            }
             const int32_t col = at.lX / W + 1;
             const int32_t row = at.lY / H + 1;
-            if (at.lX % W != 0 || at.lY % H != 0 || !board.Open(col, row) || !board.Junction(col, row)) {
+            if (!board.Open(col, row) || !board.Junction(col, row)) {
                 StepOn(at);
                 continue;
             }
