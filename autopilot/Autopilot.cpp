@@ -203,15 +203,20 @@ template <typename Enterable, typename Rank, typename Settle>
 void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank& rank, const Settle& settle,
                        Outlook& outlook)
 {
-    const auto keyOf = [&](const Node& node) {
-        return static_cast<uint32_t>(
-            (CellAt(node.lX, node.lY) * static_cast<std::size_t>(kTimes) + static_cast<std::size_t>(node.t))
-                * 2
-            + (node.bPowered ? 1 : 0));
-    };
+    firstAt.assign(board.Kinds().size(), kNoNode);
     queue.assign(1, start);
-    nodesAt.Clear();
-    nodesAt.Add(keyOf(start), 0);
+    firstAt[CellAt(start.lX, start.lY)] = 0;
+    // The link holding the node at the cell, frame and power of this one, or nullptr.
+    const auto linkTo = [&](const Node& node) -> uint32_t* {
+        for (uint32_t* link = &firstAt[CellAt(node.lX, node.lY)]; *link != kNoNode;
+             link = &queue[*link].nextAt) {
+            const Node& there = queue[*link];
+            if (there.t == node.t && there.bPowered == node.bPowered) {
+                return link;
+            }
+        }
+        return nullptr;
+    };
     // Ties go to the farthest ahead.
     const auto later = [&](std::size_t a, std::size_t b) {
         const float rankA = rank(queue[a]);
@@ -242,16 +247,19 @@ void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank
             if (to.risk >= kGiveUp) {
                 continue;
             }
-            const uint32_t key = keyOf(to);
             const auto at = static_cast<uint32_t>(queue.size());
-            if (uint32_t* there = nodesAt.Find(key)) {
-                if (to.risk >= queue[*there].risk) {
+            if (uint32_t* link = linkTo(to)) {
+                Node& there = queue[*link];
+                if (to.risk >= there.risk) {
                     continue;
                 }
-                queue[*there].bSuperseded = true;
-                *there = at;
+                there.bSuperseded = true;
+                to.nextAt = there.nextAt;
+                *link = at;
             } else {
-                nodesAt.Add(key, at);
+                uint32_t& first = firstAt[CellAt(to.lX, to.lY)];
+                to.nextAt = first;
+                first = at;
             }
             queue.push_back(to);
             open.push_back(at);
