@@ -121,7 +121,7 @@ std::size_t Autopilot::CellAt(int32_t x, int32_t y) const
 bool Autopilot::MapDistances(const GameState& state)
 {
     // The ways to the pellets change only when one is eaten.
-    const bool bChanged = board.Read(state.Grid);
+    const bool bChanged = board.Read(state);
     cols = board.Cols();
     const std::vector<uint8_t>& kinds = board.Kinds();
     const bool bPelletsLeft = board.PelletsLeft();

@@ -6,17 +6,23 @@
 
 namespace chomper::autopilot {
 
-bool Board::Read(const MazeGrid& grid)
+bool Board::Read(const GameState& state)
 {
+    const MazeGrid& grid = state.Grid;
     bool bChanged = grid.Cols() != cols || grid.Rows() != rows;
+    if (!bChanged && bRead && state.iLevel == readLevel && state.iPelletsEaten == readEaten) {
+        return false;
+    }
+    bRead = true;
+    readLevel = state.iLevel;
+    readEaten = state.iPelletsEaten;
     if (bChanged) {
         cols = grid.Cols();
         rows = grid.Rows();
         kinds.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), Wall);
         ways.assign(kinds.size(), 0);
     }
-    // One pass over the maze, which is out of the cache by the next plan: each cell compared with
-    // the copy and taken into it.
+    // One pass over the maze: each cell compared with the copy and taken into it.
     std::size_t at = 0;
     for (int32_t row = 1; row <= rows; ++row) {
         for (int32_t col = 1; col <= cols; ++col, ++at) {

@@ -12,8 +12,11 @@ namespace chomper::autopilot {
 
 class Board {
 public:
-    // Takes the maze as it is now; says whether any cell differs from the last one taken.
-    bool Read(const MazeGrid& grid);
+    // Takes the game's maze as it is now; says whether any cell differs from the last one taken.
+    // The rules change a maze only where a pellet is eaten, or lay it out anew with none eaten:
+    // while the pellets eaten, the level and the maze's size stand, it is the one taken, and it is
+    // not read again (it is out of the cache by the next plan).
+    bool Read(const GameState& state);
     int32_t Cols() const { return cols; }
     // Whether any pellet but power pellets is left.
     bool PelletsLeft() const { return bPelletsLeft; }
@@ -59,6 +62,10 @@ private:
     std::vector<uint8_t> kinds;
     std::vector<uint8_t> ways;
     bool bPelletsLeft = false;
+    // What the maze was last read for.
+    bool bRead = false;
+    int16_t readLevel = 0;
+    int16_t readEaten = 0;
 };
 
 }  // namespace chomper::autopilot
