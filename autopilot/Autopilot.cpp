@@ -203,7 +203,10 @@ template <typename Enterable, typename Rank, typename Settle>
 void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank& rank, const Settle& settle,
                        Outlook& outlook)
 {
-    firstAt.assign(board.Kinds().size(), kNoNode);
+    // No node is at any cell between two searches: each clears the cells it took up.
+    if (firstAt.size() != board.Kinds().size()) {
+        firstAt.assign(board.Kinds().size(), kNoNode);
+    }
     queue.assign(1, start);
     firstAt[CellAt(start.lX, start.lY)] = 0;
     // The link holding the node at the cell, frame and power of this one, or nullptr.
@@ -233,7 +236,7 @@ void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank
             continue;
         }
         if (settle(node)) {
-            return;
+            break;
         }
         if (node.t >= kForesight || node.bPowered) {
             continue;
@@ -265,6 +268,9 @@ void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank
             open.push_back(at);
             std::push_heap(open.begin(), open.end(), later);
         }
+    }
+    for (const Node& taken : queue) {
+        firstAt[CellAt(taken.lX, taken.lY)] = kNoNode;
     }
 }
 
