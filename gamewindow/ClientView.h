@@ -35,6 +35,9 @@ public:
     // One repaint for every area presented since the last request; nothing when none was. True
     // when the toolkit was asked for it, which paints at the next pass of the event loop.
     bool RequestRepaint();
+    // Presented areas wait to go straight to the view's window: the next RequestRepaint sends
+    // them, and with them whatever else waits on the connection to the X server.
+    bool DirectFrameDue() const { return direct && bRepaintDue; }
     // Logical pixels of the view for one pixel of the surface: 1, or less where the whole maze
     // must fit a screen too small for it. The surface is then scaled down smoothly.
     void SetScale(double viewScale);

@@ -126,8 +126,10 @@ std::string GameWindowHost::ApplicationFolder() { return chomper::ApplicationFol
 
 int32_t GameWindowHost::PlaySoundFile(const std::string& sFile, bool bWait)
 {
-    // The frame's drawing is asked for before a sound may hold the game.
-    view.RequestRepaint();
+    // The frame's drawing is asked for before a sound holds the game; a sound in the background
+    // leaves it to go with the rest of the frame (its caption) at the frame's wait.
+    if (bWait)
+        view.RequestRepaint();
     // A waited sound holds the game still, not its window: the window repaints, fits itself back
     // to the maze and answers its close box meanwhile, as it does while paused. A close ends the
     // wait and the sound at once.

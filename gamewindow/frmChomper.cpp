@@ -1,5 +1,6 @@
 #include "gamewindow/frmChomper.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFont>
@@ -263,8 +264,10 @@ int frmChomper::WatchRecording()
 void frmChomper::RunGame()
 {
     // Frames sent straight to the view's window are read by the server from the surface itself.
-    if (clientView.ShowAlone())
+    if (clientView.ShowAlone()) {
         client.KeepInSharedMemory();
+        x11Caption = X11Caption::For(*this);
+    }
     clientView.setFocus();
     bPlaying = true;
     game.PlayGame();
@@ -382,7 +385,27 @@ void frmChomper::ShowStatus()
         return;
     captionShown = facts;
     const QString caption = StatusCaption(state.iLives, state.iLevel, state.lScore, gaps);
-    setWindowTitle(facts.bWatching ? WatchingCaption(caption, facts.stand) : caption);
+    ShowCaption(facts.bWatching ? WatchingCaption(caption, facts.stand) : caption);
+}
+
+void frmChomper::ShowCaption(const QString& caption)
+{
+    if (!x11Caption || !x11Caption->Write(caption)) {
+        setWindowTitle(caption);
+        return;
+    }
+    // The frame about to go to the view's window takes the caption with it.
+    if (!clientView.DirectFrameDue())
+        x11Caption->Flush();
+    // The widget keeps its title for whoever asks it (a screen reader), without the toolkit
+    // writing it to the window once more.
+    setAttribute(Qt::WA_WState_Created, false);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_WState_Created, true);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
 }
 
 void frmChomper::Form_Resize()

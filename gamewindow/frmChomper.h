@@ -16,6 +16,7 @@
 #include "gamewindow/PlayModes.h"
 #include "gamewindow/StatusCaption.h"
 #include "gamewindow/WindowSystemGeometry.h"
+#include "gamewindow/X11Caption.h"
 #include "graphics/PictureSet.h"
 #include "graphics/Renderer.h"
 #include "graphics/Surface.h"
@@ -76,6 +77,7 @@ private:
     // The window manager's frame around the client area; none until it is known.
     QMargins Frame() const;
     void Form_Paint();
+    void ShowCaption(const QString& caption);
     void Form_Unload();
     void Form_KeyDown(int16_t vkCode);
     // Enter on the panel answers as a click on the default button.
@@ -104,6 +106,8 @@ private:
         bool operator==(const CaptionFacts&) const = default;
     };
     std::optional<CaptionFacts> captionShown;
+    // The caption written to the window's X window by the game itself, while frames go there.
+    std::unique_ptr<X11Caption> x11Caption;
 
     bool bPlaying = false;  // PlayGame is on the stack: the window must not be destroyed
     bool bUnloadAfterGame = false;

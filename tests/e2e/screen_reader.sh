@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The launcher as a screen reader reaches it: with the desktop's accessibility bus and a screen
-# reader on, the program shows itself there with both buttons and their captions, and pressing the
-# game's button through it opens a game window.
+# reader on, the program shows itself there with both buttons and their captions, pressing the
+# game's button through it opens a game window, and the game's window is named there by the
+# caption its title bar shows.
 source "$(dirname "$0")/launcher_lib.sh"
 program="$1"
 probe=(/usr/bin/python3 "$(dirname "$0")/screen_reader.py")
@@ -37,3 +38,13 @@ for button in 'Graphical Tutorial on Sprite Animation using BitBlt\r\n\r\nCheck 
 done
 "${probe[@]}" press Chompmaster || fail "the game's button cannot be pressed"
 wait_for 15 count_is "Chomper-Valdoro" 1 || fail "pressing the game's button opened no game window"
+
+help="$(window_named "Chomper-Valdoro")"
+press "$help" Return
+form="$(wait_window "ChomperValdoro")"
+press "$form" Return
+wait_for 10 playing "$form" || fail "no game after Start: '$(title_of "$form")'"
+# The program's windows are the objects right below it.
+named_by_caption() { "${probe[@]}" list | sed -n 's/^  [a-z ]*\t//p' | grep -qxF "$(title_of "$form")"; }
+wait_for 5 named_by_caption || fail "the game window is not named '$(title_of "$form")' in: $("${probe[@]}" list)"
+echo "PASS"
