@@ -58,21 +58,12 @@ int16_t ArrowFor(int32_t heading)
     }
 }
 
-// Steps along open cells, no more than reach, from every cell of the map whose kind passes the
-// test; -1 where none leads. The map holds cols cells a row.
-template <typename IsSource>
-void StepsFrom(const std::vector<int32_t>& kinds, int32_t cols, IsSource isSource, int reach,
-               std::vector<int>& steps, std::vector<std::size_t>& queue)
+// Steps along open cells, no more than reach, from the cells queued at step 0 on to every cell
+// they lead to; -1 where none leads. The map holds cols cells a row.
+void Spread(const std::vector<uint8_t>& kinds, int32_t cols, int reach, std::vector<int>& steps,
+            std::vector<std::size_t>& queue)
 {
     const auto size = static_cast<int32_t>(kinds.size());
-    steps.assign(kinds.size(), -1);
-    queue.clear();
-    for (std::size_t at = 0; at < kinds.size(); ++at) {
-        if (kinds[at] != Wall && isSource(at)) {
-            steps[at] = 0;
-            queue.push_back(at);
-        }
-    }
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const std::size_t at = queue[next];
         if (steps[at] >= reach) {
@@ -95,6 +86,22 @@ void StepsFrom(const std::vector<int32_t>& kinds, int32_t cols, IsSource isSourc
     }
 }
 
+// The steps from every open cell of the map whose kind passes the test.
+template <typename IsSource>
+void StepsFrom(const std::vector<uint8_t>& kinds, int32_t cols, IsSource isSource, int reach,
+               std::vector<int>& steps, std::vector<std::size_t>& queue)
+{
+    steps.assign(kinds.size(), -1);
+    queue.clear();
+    for (std::size_t at = 0; at < kinds.size(); ++at) {
+        if (kinds[at] != Wall && isSource(at)) {
+            steps[at] = 0;
+            queue.push_back(at);
+        }
+    }
+    Spread(kinds, cols, reach, steps, queue);
+}
+
 // Each frame's share of a way's risk, by frame.
 constexpr std::array<float, kTimes> kWeights = [] {
     std::array<float, kTimes> weights{};
@@ -114,10 +121,10 @@ std::size_t Autopilot::CellAt(int32_t x, int32_t y) const
 bool Autopilot::MapDistances(const GameState& state)
 {
     // The ways to the pellets change only when one is eaten.
-    const bool bChanged = board.Read(state.Grid);
+    const bool bChanged = board.Read(state);
     cols = board.Cols();
-    const std::vector<int32_t>& kinds = board.Kinds();
-    const bool bPelletsLeft = std::find(kinds.begin(), kinds.end(), Pellet) != kinds.end();
+    const std::vector<uint8_t>& kinds = board.Kinds();
+    const bool bPelletsLeft = board.PelletsLeft();
     const auto anywhere = static_cast<int>(kinds.size());
     if (bChanged) {
         const auto kindIs = [&kinds](int32_t kind) {
@@ -129,8 +136,13 @@ bool Autopilot::MapDistances(const GameState& state)
     }
     // Only ghosts closing in are looked for from the hero.
     const std::size_t heroCell = CellAt(state.Hero.lX, state.Hero.lY);
-    StepsFrom(
-        kinds, cols, [heroCell](std::size_t at) { return at == heroCell; }, kCloseIn, heroSteps, stepQueue);
+    heroSteps.assign(kinds.size(), -1);
+    stepQueue.clear();
+    if (heroCell < kinds.size() && kinds[heroCell] != Wall) {
+        heroSteps[heroCell] = 0;
+        stepQueue.push_back(heroCell);
+    }
+    Spread(kinds, cols, kCloseIn, heroSteps, stepQueue);
     return bPelletsLeft;
 }
 
@@ -191,15 +203,23 @@ template <typename Enterable, typename Rank, typename Settle>
 void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank& rank, const Settle& settle,
                        Outlook& outlook)
 {
-    const auto keyOf = [&](const Node& node) {
-        return static_cast<uint32_t>(
-            (CellAt(node.lX, node.lY) * static_cast<std::size_t>(kTimes) + static_cast<std::size_t>(node.t))
-                * 2
-            + (node.bPowered ? 1 : 0));
-    };
+    // No node is at any cell between two searches: each clears the cells it took up.
+    if (firstAt.size() != board.Kinds().size()) {
+        firstAt.assign(board.Kinds().size(), kNoNode);
+    }
     queue.assign(1, start);
-    nodesAt.Clear();
-    nodesAt.Add(keyOf(start), 0);
+    firstAt[CellAt(start.lX, start.lY)] = 0;
+    // The link holding the node at the cell, frame and power of this one, or nullptr.
+    const auto linkTo = [&](const Node& node) -> uint32_t* {
+        for (uint32_t* link = &firstAt[CellAt(node.lX, node.lY)]; *link != kNoNode;
+             link = &queue[*link].nextAt) {
+            const Node& there = queue[*link];
+            if (there.t == node.t && there.bPowered == node.bPowered) {
+                return link;
+            }
+        }
+        return nullptr;
+    };
     // Ties go to the farthest ahead.
     const auto later = [&](std::size_t a, std::size_t b) {
         const float rankA = rank(queue[a]);
@@ -212,11 +232,11 @@ void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank
         const std::size_t index = open.back();
         open.pop_back();
         const Node node = queue[index];
-        if (*nodesAt.Find(keyOf(node)) != index) {
-            continue;  // a less risky way there was found since
+        if (node.bSuperseded) {
+            continue;
         }
         if (settle(node)) {
-            return;
+            break;
         }
         if (node.t >= kForesight || node.bPowered) {
             continue;
@@ -230,20 +250,27 @@ void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank
             if (to.risk >= kGiveUp) {
                 continue;
             }
-            const uint32_t key = keyOf(to);
             const auto at = static_cast<uint32_t>(queue.size());
-            if (uint32_t* there = nodesAt.Find(key)) {
-                if (to.risk >= queue[*there].risk) {
+            if (uint32_t* link = linkTo(to)) {
+                Node& there = queue[*link];
+                if (to.risk >= there.risk) {
                     continue;
                 }
-                *there = at;
+                there.bSuperseded = true;
+                to.nextAt = there.nextAt;
+                *link = at;
             } else {
-                nodesAt.Add(key, at);
+                uint32_t& first = firstAt[CellAt(to.lX, to.lY)];
+                to.nextAt = first;
+                first = at;
             }
             queue.push_back(to);
             open.push_back(at);
             std::push_heap(open.begin(), open.end(), later);
         }
+    }
+    for (const Node& taken : queue) {
+        firstAt[CellAt(taken.lX, taken.lY)] = kNoNode;
     }
 }
 

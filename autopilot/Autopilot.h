@@ -9,7 +9,6 @@
 #include "autopilot/Board.h"
 #include "autopilot/ChaseHabits.h"
 #include "autopilot/GhostForecast.h"
-#include "autopilot/IndexByKey.h"
 #include "rules/GameState.h"
 
 namespace chomper::autopilot {
@@ -27,6 +26,7 @@ public:
 
 private:
     static constexpr float kHopeless = 1e9f;
+    static constexpr uint32_t kNoNode = UINT32_MAX;
 
     // What the ways beginning with one heading lead to. Costs are in frames from now, a risk of
     // being caught weighing as many frames as it makes a player go out of the way.
@@ -45,7 +45,9 @@ private:
         // How likely each ghost catches the hero on the way: the likeliest of its touches, since
         // a ghost touching the way at several frames mostly does so on the same course.
         GhostForecast::Dangers caught;
-        float risk;  // of any of them catching it
+        float risk;                 // of any of them catching it
+        bool bSuperseded = false;   // a less risky way to its cell and frame was found since
+        uint32_t nextAt = kNoNode;  // the next node of the queue at its cell
     };
     // Whether the board differs from the one last planned for by more than the frames the plan
     // foresaw: a turn to take, a ghost's choice at a junction seen, a ghost scared, eaten or back.
@@ -78,9 +80,10 @@ private:
     std::vector<int> powerSteps;
     std::vector<int> heroSteps;
     std::vector<std::size_t> stepQueue;
-    // By cell, frame and power: the queue's node there, for the search of one heading.
-    IndexByKey nodesAt;
+    // The search of one heading: its nodes, and by cell the first of them there, the others at
+    // that cell chained from it. A search takes up some tens of cells, near each other.
     std::vector<Node> queue;
+    std::vector<uint32_t> firstAt;
     // The nodes of queue not yet taken up, as a heap, the least by rank on top.
     std::vector<std::size_t> open;
     int16_t chosenArrow = 0;

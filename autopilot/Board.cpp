@@ -1,37 +1,59 @@
 #include "autopilot/Board.h"
 
+#include <algorithm>
+
 #include "rules/Heading.h"
 
 namespace chomper::autopilot {
 
-bool Board::Read(const MazeGrid& grid)
+bool Board::Read(const GameState& state)
 {
-    const auto size = static_cast<std::size_t>(grid.Cols()) * static_cast<std::size_t>(grid.Rows());
-    readKinds.resize(size);
-    readJunctions.resize(size);
-    std::size_t at = 0;
-    for (int32_t row = 1; row <= grid.Rows(); ++row) {
-        for (int32_t col = 1; col <= grid.Cols(); ++col, ++at) {
-            const MazeCell& cell = grid(col, row);
-            readKinds[at] = cell.lKind;
-            readJunctions[at] = cell.bJunction ? 1 : 0;
-        }
-    }
-    if (grid.Cols() == cols && grid.Rows() == rows && readKinds == kinds && readJunctions == junctions) {
+    const MazeGrid& grid = state.Grid;
+    bool bChanged = grid.Cols() != cols || grid.Rows() != rows;
+    if (!bChanged && bRead && state.iLevel == readLevel && state.iPelletsEaten == readEaten) {
         return false;
     }
-    cols = grid.Cols();
-    rows = grid.Rows();
-    kinds.swap(readKinds);
-    junctions.swap(readJunctions);
-    ways.assign(kinds.size(), 0);
+    bRead = true;
+    readLevel = state.iLevel;
+    readEaten = state.iPelletsEaten;
+    if (bChanged) {
+        cols = grid.Cols();
+        rows = grid.Rows();
+        kinds.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), Wall);
+        ways.assign(kinds.size(), 0);
+    }
+    // One pass over the maze: each cell compared with the copy and taken into it.
+    std::size_t at = 0;
+    for (int32_t row = 1; row <= rows; ++row) {
+        for (int32_t col = 1; col <= cols; ++col, ++at) {
+            const MazeCell& cell = grid(col, row);
+            const auto kind = static_cast<uint8_t>(cell.lKind);
+            const bool bJunction = (ways[at] & kJunction) != 0;
+            if (kind != kinds[at] || cell.bJunction != bJunction) {
+                kinds[at] = kind;
+                ways[at] =
+                    static_cast<uint8_t>(cell.bJunction ? ways[at] | kJunction : ways[at] & ~kJunction);
+                bChanged = true;
+            }
+        }
+    }
+    if (bChanged) {
+        MapWays();
+        bPelletsLeft = std::find(kinds.begin(), kinds.end(), Pellet) != kinds.end();
+    }
+    return bChanged;
+}
+
+void Board::MapWays()
+{
     for (int32_t row = 1; row <= rows; ++row) {
         for (int32_t col = 1; col <= cols; ++col) {
             uint8_t& flags = ways[Index(col, row)];
+            flags &= kJunction;
             if (kinds[Index(col, row)] == Wall) {
                 continue;
             }
-            flags = kOpen | (junctions[Index(col, row)] ? kJunction : 0);
+            flags |= kOpen;
             for (const int32_t heading : {East, South, West, North}) {
                 const int32_t c = col + ColumnStep(heading);
                 const int32_t r = row + RowStep(heading);
@@ -41,7 +63,6 @@ bool Board::Read(const MazeGrid& grid)
             }
         }
     }
-    return true;
 }
 
 }  // namespace chomper::autopilot

@@ -12,25 +12,30 @@ namespace chomper::autopilot {
 
 class Board {
 public:
-    // Takes the maze as it is now; says whether any cell differs from the last one taken.
-    bool Read(const MazeGrid& grid);
+    // Takes the game's maze as it is now; says whether any cell differs from the last one taken.
+    // The rules change a maze only where a pellet is eaten, or lay it out anew with none eaten:
+    // while the pellets eaten, the level and the maze's size stand, it is the one taken, and it is
+    // not read again (it is out of the cache by the next plan).
+    bool Read(const GameState& state);
     int32_t Cols() const { return cols; }
+    // Whether any pellet but power pellets is left.
+    bool PelletsLeft() const { return bPelletsLeft; }
     int32_t Rows() const { return rows; }
-    // Per cell, index (row - 1) * cols + (col - 1).
-    const std::vector<int32_t>& Kinds() const { return kinds; }
+    // Per cell, index (row - 1) * cols + (col - 1): its kind, in a byte.
+    const std::vector<uint8_t>& Kinds() const { return kinds; }
     // The kind of the cell at pixel (x, y); a wall outside the maze.
     int32_t KindAt(int32_t x, int32_t y) const
     {
         const int32_t col = x / W + 1;
         const int32_t row = y / H + 1;
-        return Inside(col, row) ? kinds[Index(col, row)] : Wall;
+        return Inside(col, row) ? int32_t{kinds[Index(col, row)]} : int32_t{Wall};
     }
     // Whether cell (col, row), counted from 1, is in the maze and no wall.
     bool Open(int32_t col, int32_t row) const
     {
         return Inside(col, row) && (ways[Index(col, row)] & kOpen) != 0;
     }
-    // Whether a ghost chooses its heading at the open cell (col, row).
+    // Whether a ghost chooses its heading at the cell (col, row) in the maze.
     bool Junction(int32_t col, int32_t row) const { return (ways[Index(col, row)] & kJunction) != 0; }
     // Whether the open cell (col, row) leads on in a heading.
     bool LeadsOn(int32_t col, int32_t row, int32_t heading) const
@@ -49,14 +54,18 @@ private:
         return static_cast<std::size_t>((row - 1) * cols + (col - 1));
     }
 
+    // Sets every cell's ways out, from the kinds.
+    void MapWays();
+
     int32_t cols = 0;
     int32_t rows = 0;
-    std::vector<int32_t> kinds;
+    std::vector<uint8_t> kinds;
     std::vector<uint8_t> ways;
-    // The maze as read, before it is compared with the copy kept.
-    std::vector<int32_t> readKinds;
-    std::vector<uint8_t> readJunctions;
-    std::vector<uint8_t> junctions;
+    bool bPelletsLeft = false;
+    // What the maze was last read for.
+    bool bRead = false;
+    int16_t readLevel = 0;
+    int16_t readEaten = 0;
 };
 
 }  // namespace chomper::autopilot

@@ -58,6 +58,7 @@ void ChaseHabits::Watch(const Glimpse& was, const GameState& is)
 {
     if (is.iLevel < was.iLevel || is.lScore < was.lScore) {
         likelihood = {};  // a new game: its ghosts were dealt afresh
+        bChancesKnown = false;
     }
     if (is.iLevel != was.iLevel) {
         return;
@@ -91,11 +92,15 @@ void ChaseHabits::Watch(const Glimpse& was, const GameState& is)
             // A choice no temper explains is left out rather than ruling every temper out.
             likelihood[k][static_cast<std::size_t>(temper)] += std::log(std::max(seen, 1e-6));
         }
+        bChancesKnown = false;
     }
 }
 
-std::array<float, ChaseHabits::kGhosts> ChaseHabits::ChaseChances(int16_t iLevel) const
+std::array<float, ChaseHabits::kGhosts> ChaseHabits::ChaseChances(int16_t iLevel)
 {
+    if (bChancesKnown && chancesLevel == iLevel) {
+        return chances;
+    }
     // Each deal weighed by how well it explains the choices seen.
     const std::vector<Deal>& deals = Deals();
     std::array<double, kDeals> fit{};
@@ -106,20 +111,21 @@ std::array<float, ChaseHabits::kGhosts> ChaseHabits::ChaseChances(int16_t iLevel
         }
         best = std::max(best, fit[d]);
     }
-    std::array<double, kGhosts> chances{};
+    std::array<double, kGhosts> sums{};
     double total = 0.0;
     for (std::size_t d = 0; d < deals.size(); ++d) {
         const double weight = std::exp(fit[d] - best);
         total += weight;
         for (std::size_t k = 0; k < kGhosts; ++k) {
-            chances[k] += weight * Chance(deals[d][k], iLevel);
+            sums[k] += weight * Chance(deals[d][k], iLevel);
         }
     }
-    std::array<float, kGhosts> result{};
     for (std::size_t k = 0; k < kGhosts; ++k) {
-        result[k] = static_cast<float>(chances[k] / total);
+        chances[k] = static_cast<float>(sums[k] / total);
     }
-    return result;
+    bChancesKnown = true;
+    chancesLevel = iLevel;
+    return chances;
 }
 
 }  // namespace chomper::autopilot

@@ -53,7 +53,7 @@ public:
     // game, then the game as it is.
     void Watch(const Glimpse& was, const GameState& is);
     // For each ghost, how likely it chases at its next junction on this level.
-    std::array<float, kGhosts> ChaseChances(int16_t iLevel) const;
+    std::array<float, kGhosts> ChaseChances(int16_t iLevel);
 
 private:
     // Each ghost chases for a number of tenths that is its own, one of 0 to 3 on the first level,
@@ -63,6 +63,11 @@ private:
 
     // Per ghost and temper: the log-likelihood of the choices seen.
     std::array<std::array<double, kTempers>, kGhosts> likelihood{};
+    // The chances last worked out, for the level they were worked out for: they change only with
+    // the choices seen, and most frames show none.
+    bool bChancesKnown = false;
+    int16_t chancesLevel = 0;
+    std::array<float, kGhosts> chances{};
 };
 
 }  // namespace chomper::autopilot

@@ -106,12 +106,12 @@ void GhostForecast::ForBox(int32_t px, int32_t py, uint32_t parity, Visit visit)
     }
 }
 
-float GhostForecast::Peak(uint32_t frame, const FrameSpots& spots)
+float GhostForecast::Peak(uint32_t frame, const FrameSpots& frameSpots)
 {
     ++peakStamp;
     float peak = 0.0f;
     const uint32_t parity = (lParity + frame) % 2;
-    spots.ForEach([&](const FrameSpots::Spot& spot) {
+    frameSpots.ForEach([&](const FrameSpots::Spot& spot) {
         ForBox(spot.px, spot.py, parity, [&](std::size_t point) {
             if (peakStamps[point] != peakStamp) {
                 peakStamps[point] = peakStamp;
@@ -168,9 +168,15 @@ void GhostForecast::Follow(const GameState& state, const Board& board, std::size
         next.clear();
         fromJunctions.clear();
         for (const Place& at : course.places) {
+            // A place is never at a negative pixel: its low bits say whether it is on a cell boundary.
+            static_assert(W == H && (W & (W - 1)) == 0);
+            if (((at.lX | at.lY) & (W - 1)) != 0) {
+                StepOn(at);
+                continue;
+            }
             const int32_t col = at.lX / W + 1;
             const int32_t row = at.lY / H + 1;
-            if (at.lX % W != 0 || at.lY % H != 0 || !board.Open(col, row) || !board.Junction(col, row)) {
+            if (!board.Open(col, row) || !board.Junction(col, row)) {
                 StepOn(at);
                 continue;
             }
@@ -186,9 +192,9 @@ void GhostForecast::Follow(const GameState& state, const Board& board, std::size
             }
         }
         const uint32_t slot = f % kSlots;
-        FrameSpots& spots = course.spots[slot];
-        spots.Clear();
-        course.prey[slot] = bScared;
+        FrameSpots& here = spots[slot][ghost];
+        here.Clear();
+        bPrey[slot][ghost] = bScared;
         // A scared ghost is no prey once too little power is left to get away after the meeting.
         if (!bScared || powerLeft > kPreyMargin) {
             // Where the hero cannot be by frame f, it meets nothing.
@@ -196,14 +202,19 @@ void GhostForecast::Follow(const GameState& state, const Board& board, std::size
                 static_cast<int32_t>(f - frame) * kActorStep + 2 * kTouchPoints * kPointSize;
             for (const Place& at : next) {
                 if (std::abs(at.lX - state.Hero.lX) + std::abs(at.lY - state.Hero.lY) <= heroReach) {
-                    spots.Add({static_cast<uint16_t>(at.lX / kPointSize),
-                               static_cast<uint16_t>(at.lY / kPointSize),
-                               at.chance});
+                    here.Add({static_cast<uint16_t>(at.lX / kPointSize),
+                              static_cast<uint16_t>(at.lY / kPointSize),
+                              at.chance});
                 }
             }
         }
+        const FrameSpots::Bounds& touched = here.Touched();
+        boxes[slot].left[ghost] = touched.left;
+        boxes[slot].right[ghost] = touched.right;
+        boxes[slot].top[ghost] = touched.top;
+        boxes[slot].bottom[ghost] = touched.bottom;
         // Only prey is looked for by how likely it is at most.
-        course.peaks[slot] = bScared ? Peak(f, spots) : 0.0f;
+        course.peaks[slot] = bScared ? Peak(f, here) : 0.0f;
         course.places.swap(next);
         course.bSure = course.bSure && course.places.size() == 1;
         if (course.bSure) {
@@ -286,11 +297,9 @@ void GhostForecast::Forecast(const GameState& state, const Board& board, uint32_
     preyAfter[static_cast<std::size_t>(lFrames)] = 0.0f;
     for (int t = lFrames; t >= 1; --t) {
         const uint32_t slot = (frame + static_cast<uint32_t>(t)) % kSlots;
-        touched[slot] = FrameSpots::Bounds{};
         float prey = 0.0f;
-        for (const Course& course : courses) {
-            touched[slot].Take(course.spots[slot].Touched());
-            prey += course.prey[slot] ? course.peaks[slot] : 0.0f;
+        for (std::size_t k = 0; k < kGhosts; ++k) {
+            prey += bPrey[slot][k] ? courses[k].peaks[slot] : 0.0f;
         }
         preyAfter[static_cast<std::size_t>(t - 1)] = std::max(preyAfter[static_cast<std::size_t>(t)], prey);
     }

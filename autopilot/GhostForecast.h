@@ -44,7 +44,7 @@ public:
     };
     // The meeting at pixel (x, y) after frame t's moves, t counted from the forecast's frame;
     // false for frames not forecast or where no ghost can be.
-    bool MeetingAt(int t, int32_t x, int32_t y, Meeting& meeting) const;
+    [[gnu::always_inline]] bool MeetingAt(int t, int32_t x, int32_t y, Meeting& meeting) const;
     // The most prey any meeting after frame t can hold.
     float PreyAfter(int t) const
     {
@@ -92,9 +92,6 @@ private:
         std::vector<Place> places;
         // Every chase foreseen: a place on a junction, and the heading towards the hero's path.
         std::vector<Chased> chased;
-        // Per slot: the places it may touch the hero from, and whether they are prey.
-        std::array<FrameSpots, kSlots> spots;
-        std::array<bool, kSlots> prey{};
         // Per slot, in frames it is prey: its likeliest touch.
         std::array<float, kSlots> peaks{};
     };
@@ -120,7 +117,7 @@ private:
     void StepOn(const Place& at);
     void StepOnFromJunction(const Place& choice);
     // The likeliest touch of a ghost's spots in a frame, summed over the spots touching each point.
-    float Peak(uint32_t frame, const FrameSpots& spots);
+    float Peak(uint32_t frame, const FrameSpots& frameSpots);
     // Visits the points a ghost standing on point (px, py) touches where the parity of the point
     // (across plus down) is the one given, as places on the lines.
     template <typename Visit> void ForBox(int32_t px, int32_t py, uint32_t parity, Visit visit) const;
@@ -144,8 +141,21 @@ private:
     uint32_t heroTo = 0;
     bool bHeroPath = false;
 
-    // Per slot: the box of points any ghost touches.
-    std::array<FrameSpots::Bounds, kSlots> touched{};
+    // Per slot and ghost: the places it may touch the hero from, and whether they are prey. A
+    // meeting reads one slot's four side by side.
+    std::array<std::array<FrameSpots, kGhosts>, kSlots> spots;
+    std::array<std::array<bool, kGhosts>, kSlots> bPrey{};
+    // Per slot: the box of the points each ghost's spots touch, the four in one cache line, so
+    // that one test tells which ghosts a point may meet.
+    using GhostLanes = int32_t __attribute__((vector_size(4 * kGhosts)));
+    using Halves = uint64_t __attribute__((vector_size(4 * kGhosts)));
+    struct alignas(64) GhostBoxes {
+        GhostLanes left;
+        GhostLanes right;
+        GhostLanes top;
+        GhostLanes bottom;
+    };
+    std::array<GhostBoxes, kSlots> boxes{};
     // Per point on the lines: the sum of touches so far, for the frame of the same stamp.
     std::vector<float> peakSums;
     std::vector<uint32_t> peakStamps;
@@ -191,19 +201,21 @@ inline bool GhostForecast::MeetingAt(int t, int32_t x, int32_t y, Meeting& meeti
         return false;
     }
     const uint32_t slot = f % kSlots;
-    if (!touched[slot].Holds(px, py)) {
+    const GhostBoxes& box = boxes[slot];
+    const auto near = (box.left <= px) & (box.right >= px) & (box.top <= py) & (box.bottom >= py);
+    const auto halves = reinterpret_cast<Halves>(near);
+    if ((halves[0] | halves[1]) == 0) {
         return false;
     }
     bool bMet = false;
     meeting = Meeting{};
     for (std::size_t k = 0; k < kGhosts; ++k) {
-        const Course& course = courses[k];
         float chance = 0.0f;
-        if (!course.spots[slot].Touch(px, py, chance)) {
+        if (near[k] == 0 || !spots[slot][k].Touch(px, py, chance)) {
             continue;
         }
         bMet = true;
-        if (course.prey[slot]) {
+        if (bPrey[slot][k]) {
             meeting.prey += chance;
         } else {
             meeting.danger[k] = chance;

@@ -284,7 +284,7 @@ TEST(AutopilotForecast, AForecastKeptFromFrameToFrameSaysWhatOneMadeAfreshSays)
         }
         const auto frame = static_cast<uint32_t>(i);
         autopilot::Board board;
-        board.Read(state.Grid);
+        board.Read(state);
         kept.Forecast(state, board, frame, kFrames, chases);
         if (i % 7 != 0) {
             continue;
