@@ -13,6 +13,9 @@ xprop -spy -id "$form" _NET_WM_NAME WM_NAME _NET_WM_VISIBLE_NAME >"$e2e_tmp/name
 spy=$!
 e2e_pids+=("$spy")
 sleep 8
+# Paused, the caption stands still: the spy has seen the last of it and the window manager's answer.
+press "$form" p
+sleep 1
 kill "$spy"
 playing "$form" || fail "the demo ended: '$(title_of "$form")'"
 
