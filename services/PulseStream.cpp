@@ -84,8 +84,9 @@ bool PulseStream::Connect(int rate, int channels)
 
 bool PulseStream::Write(const void* data, std::size_t bytes)
 {
-    // What the server said since the last sound is read first: a server gone is found here.
-    while (!Broken() && pa_mainloop_iterate(loop, 0, nullptr) > 0) {}
+    // What the server said since the last sound is read first, in one pass: a server gone is
+    // found here. What comes meanwhile is read with the next sound.
+    pa_mainloop_iterate(loop, 0, nullptr);
     if (Broken() || pa_stream_write(stream, data, bytes, nullptr, 0, PA_SEEK_RELATIVE) < 0)
         return false;
     // A server too busy to take it all in time gets the rest with the next sound.
