@@ -58,27 +58,25 @@ int16_t ArrowFor(int32_t heading)
     }
 }
 
-// Steps along open cells, no more than reach, from the cells queued at step 0 on to every cell
-// they lead to; -1 where none leads. The map holds cols cells a row.
-void Spread(const std::vector<uint8_t>& kinds, int32_t cols, int reach, std::vector<int>& steps,
-            std::vector<std::size_t>& queue)
+// Steps along open cells of the board, no more than reach, from the cells queued at step 0 on to
+// every cell they lead to; -1 where none leads.
+void Spread(const Board& board, int reach, std::vector<int>& steps, std::vector<std::size_t>& queue)
 {
-    const auto size = static_cast<int32_t>(kinds.size());
+    const int32_t cols = board.Cols();
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const std::size_t at = queue[next];
         if (steps[at] >= reach) {
             continue;
         }
         const auto cell = static_cast<int32_t>(at);
-        const int32_t col = cell % cols;
+        const int32_t col = cell % cols + 1;
+        const int32_t row = cell / cols + 1;
         for (const int32_t heading : kHeadings) {
-            const int32_t c = col + ColumnStep(heading);
-            const int32_t to = cell + ColumnStep(heading) + RowStep(heading) * cols;
-            if (c < 0 || c >= cols || to < 0 || to >= size) {
+            if (!board.LeadsOn(col, row, heading)) {
                 continue;
             }
-            const auto toAt = static_cast<std::size_t>(to);
-            if (kinds[toAt] != Wall && steps[toAt] < 0) {
+            const auto toAt = static_cast<std::size_t>(cell + ColumnStep(heading) + RowStep(heading) * cols);
+            if (steps[toAt] < 0) {
                 steps[toAt] = steps[at] + 1;
                 queue.push_back(toAt);
             }
@@ -86,11 +84,12 @@ void Spread(const std::vector<uint8_t>& kinds, int32_t cols, int reach, std::vec
     }
 }
 
-// The steps from every open cell of the map whose kind passes the test.
+// The steps from every open cell of the board whose kind passes the test.
 template <typename IsSource>
-void StepsFrom(const std::vector<uint8_t>& kinds, int32_t cols, IsSource isSource, int reach,
-               std::vector<int>& steps, std::vector<std::size_t>& queue)
+void StepsFrom(const Board& board, IsSource isSource, int reach, std::vector<int>& steps,
+               std::vector<std::size_t>& queue)
 {
+    const std::vector<uint8_t>& kinds = board.Kinds();
     steps.assign(kinds.size(), -1);
     queue.clear();
     for (std::size_t at = 0; at < kinds.size(); ++at) {
@@ -99,7 +98,7 @@ void StepsFrom(const std::vector<uint8_t>& kinds, int32_t cols, IsSource isSourc
             queue.push_back(at);
         }
     }
-    Spread(kinds, cols, reach, steps, queue);
+    Spread(board, reach, steps, queue);
 }
 
 // Each frame's share of a way's risk, by frame.
@@ -131,8 +130,17 @@ bool Autopilot::MapDistances(const GameState& state)
             return [&kinds, kind](std::size_t at) { return kinds[at] == kind; };
         };
         // With only power pellets left, they are the pellets to clear the level.
-        StepsFrom(kinds, cols, kindIs(bPelletsLeft ? Pellet : PowerPellet), anywhere, pelletSteps, stepQueue);
-        StepsFrom(kinds, cols, kindIs(PowerPellet), anywhere, powerSteps, stepQueue);
+        StepsFrom(board, kindIs(bPelletsLeft ? Pellet : PowerPellet), anywhere, pelletSteps, stepQueue);
+        // Most pellets eaten are not power pellets: the ways to those stand.
+        powerLayoutRead.resize(kinds.size());
+        std::transform(kinds.begin(), kinds.end(), powerLayoutRead.begin(), [](uint8_t kind) {
+            return kind == Wall || kind == PowerPellet ? kind : static_cast<uint8_t>(Empty);
+        });
+        if (powerLayoutRead != powerLayout || powerLayoutCols != cols) {
+            powerLayout.swap(powerLayoutRead);
+            powerLayoutCols = cols;
+            StepsFrom(board, kindIs(PowerPellet), anywhere, powerSteps, stepQueue);
+        }
     }
     // Only ghosts closing in are looked for from the hero.
     const std::size_t heroCell = CellAt(state.Hero.lX, state.Hero.lY);
@@ -142,7 +150,7 @@ bool Autopilot::MapDistances(const GameState& state)
         heroSteps[heroCell] = 0;
         stepQueue.push_back(heroCell);
     }
-    Spread(kinds, cols, kCloseIn, heroSteps, stepQueue);
+    Spread(board, kCloseIn, heroSteps, stepQueue);
     return bPelletsLeft;
 }
 

@@ -22,7 +22,9 @@ bool Board::Read(const GameState& state)
         kinds.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), Wall);
         ways.assign(kinds.size(), 0);
     }
-    // One pass over the maze: each cell compared with the copy and taken into it.
+    // One pass over the maze: each cell compared with the copy and taken into it. The ways out
+    // change only with the walls, and mostly a pellet was eaten.
+    bool bWallsChanged = bChanged;
     std::size_t at = 0;
     for (int32_t row = 1; row <= rows; ++row) {
         for (int32_t col = 1; col <= cols; ++col, ++at) {
@@ -30,6 +32,7 @@ bool Board::Read(const GameState& state)
             const auto kind = static_cast<uint8_t>(cell.lKind);
             const bool bJunction = (ways[at] & kJunction) != 0;
             if (kind != kinds[at] || cell.bJunction != bJunction) {
+                bWallsChanged = bWallsChanged || (kind == Wall) != (kinds[at] == Wall);
                 kinds[at] = kind;
                 ways[at] =
                     static_cast<uint8_t>(cell.bJunction ? ways[at] | kJunction : ways[at] & ~kJunction);
@@ -37,8 +40,10 @@ bool Board::Read(const GameState& state)
             }
         }
     }
-    if (bChanged) {
+    if (bWallsChanged) {
         MapWays();
+    }
+    if (bChanged) {
         bPelletsLeft = std::find(kinds.begin(), kinds.end(), Pellet) != kinds.end();
     }
     return bChanged;

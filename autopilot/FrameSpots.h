@@ -4,6 +4,7 @@
 // a row when a point is asked for: a map of every point they touch would be many times larger.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -49,6 +50,14 @@ private:
     static constexpr std::size_t kLanes = 8;
     using Lanes = uint16_t __attribute__((vector_size(2 * kLanes)));
     using Halves = uint64_t __attribute__((vector_size(2 * kLanes)));
+    // One bit for each of the four 16-bit lanes of a half that is set, lane 0 lowest: each lane's
+    // low bit multiplied up to bits 48 to 51, and no other product reaching them.
+    static unsigned LaneBits(uint64_t half)
+    {
+        constexpr uint64_t kLowBits = 0x0001000100010001u;
+        constexpr uint64_t kGather = (1ull << 48) | (1ull << 33) | (1ull << 18) | (1ull << 3);
+        return static_cast<unsigned>(((half & kLowBits) * kGather) >> 48) & 0xFu;
+    }
     // A lane no spot fills, far from every point of a maze.
     static constexpr uint16_t kNowhere = 0x8000;
     struct alignas(64) Block {
@@ -127,11 +136,11 @@ inline bool FrameSpots::Touch(int32_t px, int32_t py, float& chance) const
         if ((halves[0] | halves[1]) == 0) {
             continue;
         }
-        for (std::size_t lane = 0; lane < kLanes; ++lane) {
-            if (near[lane] != 0) {
-                chance += block.chance[lane];
-                bTouched = true;
-            }
+        bTouched = true;
+        // The lanes touching, lowest first: the order the spots were added.
+        for (unsigned lanes = LaneBits(halves[0]) | LaneBits(halves[1]) << 4; lanes != 0;
+             lanes &= lanes - 1) {
+            chance += block.chance[std::countr_zero(lanes)];
         }
     }
     return bTouched;

@@ -158,6 +158,8 @@ void GhostForecast::Follow(const GameState& state, const Board& board, std::size
 {
     Course& course = courses[ghost];
     const auto open = [&](int32_t col, int32_t row) { return board.Open(col, row); };
+    const int32_t heroX = state.Hero.lX;
+    const int32_t heroY = state.Hero.lY;
     for (uint32_t f = course.end + 1; f <= last; ++f) {
         const Actor& hero = heroPath[(f - 1) % kSlots];
         const int32_t heroCol = CellColumn(hero);
@@ -201,7 +203,7 @@ void GhostForecast::Follow(const GameState& state, const Board& board, std::size
             const int32_t heroReach =
                 static_cast<int32_t>(f - frame) * kActorStep + 2 * kTouchPoints * kPointSize;
             for (const Place& at : next) {
-                if (std::abs(at.lX - state.Hero.lX) + std::abs(at.lY - state.Hero.lY) <= heroReach) {
+                if (std::abs(at.lX - heroX) + std::abs(at.lY - heroY) <= heroReach) {
                     here.Add({static_cast<uint16_t>(at.lX / kPointSize),
                               static_cast<uint16_t>(at.lY / kPointSize),
                               at.chance});

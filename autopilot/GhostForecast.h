@@ -182,27 +182,27 @@ inline std::size_t GhostForecast::LinePoint(int32_t px, int32_t py) const
 
 inline bool GhostForecast::MeetingAt(int t, int32_t x, int32_t y, Meeting& meeting) const
 {
-    if (t < 1 || t > lFrames) {
+    if (static_cast<uint32_t>(t) - 1u >= static_cast<uint32_t>(lFrames)) {
         return false;
     }
-    if (x < 0 || y < 0) {
-        return false;
-    }
-    const int32_t px = x / kPointSize;
-    const int32_t py = y / kPointSize;
-    // Off the maze, and off the lines through the cells' corners, no hero stands and nothing is
-    // marked.
-    if (px >= lPointsAcross || py >= lPointsDown || (px % kCellPoints != 0 && py % kCellPoints != 0)) {
+    // Off the maze, a negative pixel included, and off the lines through the cells' corners, no
+    // hero stands and nothing is marked.
+    const uint32_t px = static_cast<uint32_t>(x) / kPointSize;
+    const uint32_t py = static_cast<uint32_t>(y) / kPointSize;
+    if (px >= static_cast<uint32_t>(lPointsAcross) || py >= static_cast<uint32_t>(lPointsDown)
+        || (px % kCellPoints != 0 && py % kCellPoints != 0)) {
         return false;
     }
     // The hero moves a point every frame: by a frame it stands only on points of one parity.
     const auto f = lFrame + static_cast<uint32_t>(t);
-    if (static_cast<uint32_t>(px + py) % 2 != (lParity + f) % 2) {
+    if ((px + py + lParity + f) % 2 != 0) {
         return false;
     }
     const uint32_t slot = f % kSlots;
     const GhostBoxes& box = boxes[slot];
-    const auto near = (box.left <= px) & (box.right >= px) & (box.top <= py) & (box.bottom >= py);
+    const auto across = static_cast<int32_t>(px);
+    const auto down = static_cast<int32_t>(py);
+    const auto near = (box.left <= across) & (box.right >= across) & (box.top <= down) & (box.bottom >= down);
     const auto halves = reinterpret_cast<Halves>(near);
     if ((halves[0] | halves[1]) == 0) {
         return false;
@@ -211,7 +211,7 @@ inline bool GhostForecast::MeetingAt(int t, int32_t x, int32_t y, Meeting& meeti
     meeting = Meeting{};
     for (std::size_t k = 0; k < kGhosts; ++k) {
         float chance = 0.0f;
-        if (near[k] == 0 || !spots[slot][k].Touch(px, py, chance)) {
+        if (near[k] == 0 || !spots[slot][k].Touch(across, down, chance)) {
             continue;
         }
         bMet = true;

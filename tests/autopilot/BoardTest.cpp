@@ -51,19 +51,22 @@ TEST(AutopilotBoard, TheMazeIsTakenAgainWhenAPelletIsEatenOrANewOneIsLaidOut)
     }
     EXPECT_FALSE(board.PelletsLeft()) << "only a power pellet is left";
 
-    // The next level lays a maze out anew, none of it eaten.
+    // The next level lays a maze out anew, none of it eaten, a wall where there was floor.
     ++state.iLevel;
     state.iPelletsEaten = 0;
     rig.game.BuildGrid({
         "XXXXX",
         "X...X",
-        "X.X.X",
+        "XXX.X",
         "X..PX",
         "XXXXX",
     });
     ASSERT_TRUE(board.Read(state));
     EXPECT_EQ(board.KindAt(2 * W, H), Pellet);
     EXPECT_EQ(board.KindAt(3 * W, 3 * H), PowerPellet);
+    EXPECT_FALSE(board.Open(2, 3));
+    EXPECT_FALSE(board.LeadsOn(2, 2, South));
+    EXPECT_FALSE(board.Junction(2, 2));
     EXPECT_TRUE(board.Junction(4, 2));
     EXPECT_TRUE(board.PelletsLeft());
 }
