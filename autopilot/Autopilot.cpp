@@ -132,13 +132,7 @@ bool Autopilot::MapDistances(const GameState& state)
         // With only power pellets left, they are the pellets to clear the level.
         StepsFrom(board, kindIs(bPelletsLeft ? Pellet : PowerPellet), anywhere, pelletSteps, stepQueue);
         // Most pellets eaten are not power pellets: the ways to those stand.
-        powerLayoutRead.resize(kinds.size());
-        std::transform(kinds.begin(), kinds.end(), powerLayoutRead.begin(), [](uint8_t kind) {
-            return kind == Wall || kind == PowerPellet ? kind : static_cast<uint8_t>(Empty);
-        });
-        if (powerLayoutRead != powerLayout || powerLayoutCols != cols) {
-            powerLayout.swap(powerLayoutRead);
-            powerLayoutCols = cols;
+        if (board.WallsOrPowerChanged()) {
             StepsFrom(board, kindIs(PowerPellet), anywhere, powerSteps, stepQueue);
         }
     }

@@ -78,11 +78,6 @@ private:
     // Per cell, index (row - 1) * cols + (col - 1): steps to the nearest pellet and power pellet.
     std::vector<int> pelletSteps;
     std::vector<int> powerSteps;
-    // The walls and power pellets the power pellets' map was made for, every other cell alike, and
-    // the cells a row; and those of the board read.
-    std::vector<uint8_t> powerLayout;
-    int32_t powerLayoutCols = 0;
-    std::vector<uint8_t> powerLayoutRead;
     std::vector<int> heroSteps;
     std::vector<std::size_t> stepQueue;
     // The search of one heading: its nodes, and by cell the first of them there, the others at

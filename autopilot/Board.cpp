@@ -10,6 +10,7 @@ bool Board::Read(const GameState& state)
 {
     const MazeGrid& grid = state.Grid;
     bool bChanged = grid.Cols() != cols || grid.Rows() != rows;
+    bWallsOrPowerChanged = bChanged;
     if (!bChanged && bRead && state.iLevel == readLevel && state.iPelletsEaten == readEaten) {
         return false;
     }
@@ -33,6 +34,8 @@ bool Board::Read(const GameState& state)
             const bool bJunction = (ways[at] & kJunction) != 0;
             if (kind != kinds[at] || cell.bJunction != bJunction) {
                 bWallsChanged = bWallsChanged || (kind == Wall) != (kinds[at] == Wall);
+                bWallsOrPowerChanged = bWallsOrPowerChanged || bWallsChanged
+                                       || (kind == PowerPellet) != (kinds[at] == PowerPellet);
                 kinds[at] = kind;
                 ways[at] =
                     static_cast<uint8_t>(cell.bJunction ? ways[at] | kJunction : ways[at] & ~kJunction);

@@ -17,6 +17,8 @@ public:
     // while the pellets eaten, the level and the maze's size stand, it is the one taken, and it is
     // not read again (it is out of the cache by the next plan).
     bool Read(const GameState& state);
+    // Whether the last Read found a wall or a power pellet come or gone (or a new size).
+    bool WallsOrPowerChanged() const { return bWallsOrPowerChanged; }
     int32_t Cols() const { return cols; }
     // Whether any pellet but power pellets is left.
     bool PelletsLeft() const { return bPelletsLeft; }
@@ -62,6 +64,7 @@ private:
     std::vector<uint8_t> kinds;
     std::vector<uint8_t> ways;
     bool bPelletsLeft = false;
+    bool bWallsOrPowerChanged = false;
     // What the maze was last read for.
     bool bRead = false;
     int16_t readLevel = 0;

@@ -35,7 +35,9 @@ TEST(AutopilotBoard, TheMazeIsTakenAgainWhenAPelletIsEatenOrANewOneIsLaidOut)
     EXPECT_FALSE(board.Open(2, 1));
     EXPECT_FALSE(board.Open(0, 2)) << "off the maze";
     EXPECT_TRUE(board.PelletsLeft());
+    EXPECT_TRUE(board.WallsOrPowerChanged());
     EXPECT_FALSE(board.Read(state)) << "nothing changed";
+    EXPECT_FALSE(board.WallsOrPowerChanged());
 
     // The pellets eaten one by one, as the hero eats them.
     for (const auto& [col, row] : {std::pair{2, 2},
@@ -48,8 +50,13 @@ TEST(AutopilotBoard, TheMazeIsTakenAgainWhenAPelletIsEatenOrANewOneIsLaidOut)
         ++state.iPelletsEaten;
         ASSERT_TRUE(board.Read(state));
         EXPECT_EQ(board.KindAt((col - 1) * W, (row - 1) * H), Empty);
+        EXPECT_FALSE(board.WallsOrPowerChanged()) << "a plain pellet eaten";
     }
     EXPECT_FALSE(board.PelletsLeft()) << "only a power pellet is left";
+    state.Grid(3, 2).lKind = Empty;
+    ++state.iPelletsEaten;
+    ASSERT_TRUE(board.Read(state));
+    EXPECT_TRUE(board.WallsOrPowerChanged()) << "the power pellet eaten";
 
     // The next level lays a maze out anew, none of it eaten, a wall where there was floor.
     ++state.iLevel;
@@ -62,6 +69,7 @@ TEST(AutopilotBoard, TheMazeIsTakenAgainWhenAPelletIsEatenOrANewOneIsLaidOut)
         "XXXXX",
     });
     ASSERT_TRUE(board.Read(state));
+    EXPECT_TRUE(board.WallsOrPowerChanged());
     EXPECT_EQ(board.KindAt(2 * W, H), Pellet);
     EXPECT_EQ(board.KindAt(3 * W, 3 * H), PowerPellet);
     EXPECT_FALSE(board.Open(2, 3));
