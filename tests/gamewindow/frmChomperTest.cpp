@@ -31,6 +31,7 @@
 #include "gamewindow/frmChomper.h"
 #include "graphics/PictureSet.h"
 #include "graphics/Renderer.h"
+#include "graphics/WindowOrder.h"
 #include "services/MessageBoxDialog.h"
 #include "tests/common/GameWindowDriving.h"
 #include "tests/common/InEachLanguage.h"
@@ -299,6 +300,37 @@ TEST(OptionsPanel, GameKeysDoNothingBeforeStart)
         EXPECT_TRUE(form->isVisible());
     }
     CloseAndDelete(form);
+}
+
+// The sheets a game prepares at its start (four ghosts, four headings) are what the actors are
+// drawn from, not the ones the window was made with.
+TEST(GameWindow, TheActorsAreDrawnFromTheSheetsTheGamePrepares)
+{
+    frmChomper form;
+    PictureSet pictures = PictureSet::Load();
+    PictureSet shownPictures = InWindowOrder(pictures);
+    Surface client(32, 32);
+    Renderer renderer(shownPictures, client, kWindowBlack);
+    ClientView view(client, &form);
+    HeldKeys keys;
+    GameWindowHost host(form, pictures, shownPictures, renderer, view, keys, QString());
+    GameState state;
+    host.PrepareSprites(state);
+    for (int16_t index = -1; index < 4; ++index) {
+        const Surface& sheet = index < 0 ? shownPictures.pChomp[0] : shownPictures.pGhost[index];
+        for (int32_t heading : {East, South, West, North}) {
+            SCOPED_TRACE(::testing::Message() << "actor " << index << " heading " << heading);
+            Actor actor;
+            actor.lHeading = heading;
+            client.Fill(kWindowBlack);
+            host.DrawActorPicture(state, actor, index);
+            Surface expected(32, 32, kWindowBlack);
+            BitBlt(expected, 0, 0, 32, 32, sheet, heading * 32, 32, SRCAND);
+            BitBlt(expected, 0, 0, 32, 32, sheet, heading * 32, 0, SRCPAINT);
+            ASSERT_TRUE(client == expected);
+            ASSERT_FALSE(client == Surface(32, 32, kWindowBlack)) << "nothing drawn";
+        }
+    }
 }
 
 TEST(GameWindow, EnterStartsAGameThatFitsTheMazeAndAnswersMinimiseArrowsPauseAndEscape)
