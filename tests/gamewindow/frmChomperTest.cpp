@@ -33,6 +33,7 @@
 #include "graphics/Renderer.h"
 #include "graphics/WindowOrder.h"
 #include "services/MessageBoxDialog.h"
+#include "services/Translations.h"
 #include "tests/common/GameWindowDriving.h"
 #include "tests/common/InEachLanguage.h"
 #include "tests/common/ModalDialogs.h"
@@ -132,6 +133,19 @@ TEST_P(CaptionInEachLanguage, TheLongestCaptionLeavesTheSmallMazesTitleBarRoomFo
     if (GetParam() != "en") {
         EXPECT_FALSE(longest.contains("Lives")) << longest.toStdString();
     }
+}
+
+// Made again at every score, the caption speaks the language switched to since the last one.
+TEST(StatusCaption, SpeaksTheLanguageInUseAtEachCaption)
+{
+    const QString gap(25, QLatin1Char(' '));
+    const QString english = StatusCaption(3, 1, 1234);
+    ASSERT_TRUE(UseLanguage("de"));
+    const QString german = StatusCaption(3, 1, 1234);
+    UseLanguage(QString());
+    EXPECT_EQ(german, "Chomper-Valdoro " + gap + "Leben: 3" + gap + "Level 1 von 5" + gap + "Punkte: 1.234");
+    EXPECT_EQ(StatusCaption(3, 1, 1234), english);
+    EXPECT_EQ(english, "Chomper-Valdoro " + gap + "Lives: 3" + gap + "Level 1 of 5" + gap + "Score: 1,234");
 }
 
 class HostInEachLanguage : public testing::InEachLanguage {};
