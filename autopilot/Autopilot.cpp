@@ -223,15 +223,13 @@ void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank
         return nullptr;
     };
     // Ties go to the farthest ahead.
-    const auto later = [&](std::size_t a, std::size_t b) {
-        const float rankA = rank(queue[a]);
-        const float rankB = rank(queue[b]);
-        return rankA > rankB || (rankA == rankB && queue[a].t < queue[b].t);
+    const auto later = [](const Waiting& a, const Waiting& b) {
+        return a.rank > b.rank || (a.rank == b.rank && a.t < b.t);
     };
-    open.assign(1, 0);
+    open.assign(1, Waiting{rank(start), start.t, 0});
     while (!open.empty()) {
         std::pop_heap(open.begin(), open.end(), later);
-        const std::size_t index = open.back();
+        const std::size_t index = open.back().index;
         open.pop_back();
         const Node node = queue[index];
         if (node.bSuperseded) {
@@ -267,7 +265,7 @@ void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank
                 first = at;
             }
             queue.push_back(to);
-            open.push_back(at);
+            open.push_back({rank(to), to.t, at});
             std::push_heap(open.begin(), open.end(), later);
         }
     }
