@@ -1,5 +1,5 @@
 // What a game pays for its pictures: the sprite set-up once per game, the drawing of every frame
-// (five actors erased, two tile copies each, and drawn, two sprite copies each) and its
+// (five actors erased, two tile copies each, and drawn, one sprite through its mask each) and its
 // presentation at the screen's scale.
 
 #include <benchmark/benchmark.h>
