@@ -15,7 +15,7 @@ namespace {
 
 // Frames looked ahead: the ghosts' choices branch too widely to say more about later frames.
 constexpr int kForesight = GhostForecast::kMostFrames;
-constexpr int kFramesPerStep = W / kActorStep;
+constexpr int kFramesPerStep = GhostForecast::kStepFrames;
 // Frames a node of the search can stand at: the look-ahead and one more step.
 constexpr int kTimes = kForesight + kFramesPerStep + 1;
 // A dangerous ghost this many steps from the hero, or nearer, is closing in.
@@ -150,6 +150,8 @@ bool Autopilot::MapDistances(const GameState& state)
 
 void Autopilot::Walk(Node& node, int32_t heading, int n, Outlook& outlook) const
 {
+    // Most steps meet no ghost: those are told at once.
+    const bool bClear = forecast.ClearOfStep(node.t, node.lX, node.lY, heading, n);
     for (int i = 1; i <= n; ++i) {
         node.lX += ColumnStep(heading) * kActorStep;
         node.lY += RowStep(heading) * kActorStep;
@@ -159,7 +161,7 @@ void Autopilot::Walk(Node& node, int32_t heading, int n, Outlook& outlook) const
             node.bPowered = true;
         }
         GhostForecast::Meeting meeting;
-        if (!forecast.MeetingAt(node.t, node.lX, node.lY, meeting)) {
+        if (bClear || !forecast.MeetingAt(node.t, node.lX, node.lY, meeting)) {
             continue;
         }
         if (!node.bPowered) {
@@ -223,15 +225,13 @@ void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank
         return nullptr;
     };
     // Ties go to the farthest ahead.
-    const auto later = [&](std::size_t a, std::size_t b) {
-        const float rankA = rank(queue[a]);
-        const float rankB = rank(queue[b]);
-        return rankA > rankB || (rankA == rankB && queue[a].t < queue[b].t);
+    const auto later = [](const Waiting& a, const Waiting& b) {
+        return a.rank > b.rank || (a.rank == b.rank && a.t < b.t);
     };
-    open.assign(1, 0);
+    open.assign(1, Waiting{rank(start), start.t, 0});
     while (!open.empty()) {
         std::pop_heap(open.begin(), open.end(), later);
-        const std::size_t index = open.back();
+        const std::size_t index = open.back().index;
         open.pop_back();
         const Node node = queue[index];
         if (node.bSuperseded) {
@@ -267,7 +267,7 @@ void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank
                 first = at;
             }
             queue.push_back(to);
-            open.push_back(at);
+            open.push_back({rank(to), to.t, at});
             std::push_heap(open.begin(), open.end(), later);
         }
     }

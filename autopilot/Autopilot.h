@@ -84,8 +84,14 @@ private:
     // that cell chained from it. A search takes up some tens of cells, near each other.
     std::vector<Node> queue;
     std::vector<uint32_t> firstAt;
-    // The nodes of queue not yet taken up, as a heap, the least by rank on top.
-    std::vector<std::size_t> open;
+    // A node of queue not yet taken up, with what orders it.
+    struct Waiting {
+        float rank;
+        int t;
+        uint32_t index;
+    };
+    // The nodes not yet taken up, as a heap, the least by rank on top.
+    std::vector<Waiting> open;
     int16_t chosenArrow = 0;
     // Frames asked for, the forecast's clock.
     uint32_t frame = 0;

@@ -305,6 +305,22 @@ void GhostForecast::Forecast(const GameState& state, const Board& board, uint32_
         }
         preyAfter[static_cast<std::size_t>(t - 1)] = std::max(preyAfter[static_cast<std::size_t>(t)], prey);
     }
+    // The boxes of every ghost over each run of a step's frames.
+    std::array<FrameSpots::Bounds, kMostFrames + 1> anyGhost{};
+    for (int t = 1; t <= lFrames; ++t) {
+        const GhostBoxes& box = boxes[(frame + static_cast<uint32_t>(t)) % kSlots];
+        for (std::size_t k = 0; k < kGhosts; ++k) {
+            anyGhost[static_cast<std::size_t>(t)].Take(
+                {box.left[k], box.right[k], box.top[k], box.bottom[k]});
+        }
+    }
+    for (int t = 0; t < lFrames; ++t) {
+        FrameSpots::Bounds& step = stepBoxes[static_cast<std::size_t>(t)];
+        step = {};
+        for (int after = t + 1; after <= std::min(t + kStepFrames, lFrames); ++after) {
+            step.Take(anyGhost[static_cast<std::size_t>(after)]);
+        }
+    }
 }
 
 }  // namespace chomper::autopilot

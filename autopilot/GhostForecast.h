@@ -45,6 +45,23 @@ public:
     // The meeting at pixel (x, y) after frame t's moves, t counted from the forecast's frame;
     // false for frames not forecast or where no ghost can be.
     [[gnu::always_inline]] bool MeetingAt(int t, int32_t x, int32_t y, Meeting& meeting) const;
+    // Frames a hero takes for a step of a cell.
+    static constexpr int kStepFrames = W / kActorStep;
+    // Whether no ghost can be met on the straight way from pixel (x, y) n points on in a heading,
+    // a point a frame in frames t + 1 to t + n, n at most kStepFrames.
+    bool ClearOfStep(int t, int32_t x, int32_t y, int32_t heading, int n) const
+    {
+        if (static_cast<uint32_t>(t) >= static_cast<uint32_t>(lFrames)) {
+            return true;
+        }
+        const FrameSpots::Bounds& step = stepBoxes[static_cast<std::size_t>(t)];
+        const int32_t px = x / kPointSize;
+        const int32_t py = y / kPointSize;
+        const int32_t endX = px + ColumnStep(heading) * n;
+        const int32_t endY = py + RowStep(heading) * n;
+        return std::max(px, endX) < step.left || std::min(px, endX) > step.right
+               || std::max(py, endY) < step.top || std::min(py, endY) > step.bottom;
+    }
     // The most prey any meeting after frame t can hold.
     float PreyAfter(int t) const
     {
@@ -160,6 +177,9 @@ private:
     std::vector<float> peakSums;
     std::vector<uint32_t> peakStamps;
     uint32_t peakStamp = 0;
+    // By frame from the forecast's: the box of the points any ghost may touch in the frames of a
+    // step from it.
+    std::array<FrameSpots::Bounds, kMostFrames> stepBoxes{};
     // By frame from the forecast's: the most prey a meeting after it can hold.
     std::array<float, kMostFrames + 1> preyAfter{};
     std::array<Course, kGhosts> courses;
