@@ -87,6 +87,7 @@ void GameWindowHost::PrepareSprites(const GameState& state)
 {
     chomper::PrepareSprites(pictures, state.bAltGraphics, state.bEvilGraphics);
     shownPictures = InWindowOrder(pictures);
+    renderer.CutSpritesFromSheets();
 }
 
 void GameWindowHost::UseWallTile(int16_t iLevel)

@@ -1,21 +1,48 @@
 #include "gamewindow/StatusCaption.h"
 
 #include <QCoreApplication>
+#include <QStringBuilder>
+#include <optional>
 
 #include "services/FormatNumber.h"
 #include "services/Translations.h"
 
 namespace chomper {
+namespace {
+
+// The caption's words in the language in use. A caption is made at every score, its words
+// translated again only when the language has changed.
+struct CaptionWords {
+    std::optional<QString> language;
+    QString lives;
+    QString level;
+    QString of;
+    QString score;
+};
+
+const CaptionWords& WordsInUse()
+{
+    static CaptionWords words;
+    const QString language = LanguageInUse();
+    if (words.language != language) {
+        words = {language,
+                 QCoreApplication::translate("chomper::StatusCaption", "Lives: "),
+                 QCoreApplication::translate("chomper::StatusCaption", "Level "),
+                 QCoreApplication::translate("chomper::StatusCaption", " of "),
+                 QCoreApplication::translate("chomper::StatusCaption", "Score: ")};
+    }
+    return words;
+}
+
+}  // namespace
 
 QString StatusCaption(int16_t iLives, int16_t iLevel, int32_t lScore, CaptionGaps gaps)
 {
+    const CaptionWords& words = WordsInUse();
     const QString gap(gaps == CaptionGaps::Wide ? 25 : 2, QLatin1Char(' '));
-    return QStringLiteral("Chomper-Valdoro ") + gap
-           + QCoreApplication::translate("chomper::StatusCaption", "Lives: ") + QString::number(iLives) + gap
-           + QCoreApplication::translate("chomper::StatusCaption", "Level ") + QString::number(iLevel)
-           + QCoreApplication::translate("chomper::StatusCaption", " of ") + QStringLiteral("5") + gap
-           + QCoreApplication::translate("chomper::StatusCaption", "Score: ")
-           + GroupedAsSpoken(FormatNumber(lScore, QStringLiteral("###,###,###,##0")));
+    return QStringLiteral("Chomper-Valdoro ") % gap % words.lives % QString::number(iLives) % gap
+           % words.level % QString::number(iLevel) % words.of % QStringLiteral("5") % gap % words.score
+           % GroupedAsSpoken(FormatNumber(lScore, QStringLiteral("###,###,###,##0")));
 }
 
 QString WatchingCaption(const QString& caption, RecordedStand stand)

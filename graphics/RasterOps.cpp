@@ -136,28 +136,6 @@ bool BitBlt(Surface& dest, int32_t x, int32_t y, int32_t width, int32_t height, 
     return true;
 }
 
-void MaskedBlt(Surface& dest, int32_t x, int32_t y, int32_t width, int32_t height, const Surface& sheet,
-               int32_t srcX, int32_t maskY, int32_t pictureY)
-{
-    const Span cols = ClipSpan(x, srcX, width, dest.Width(), sheet.Width());
-    const Span rows = ClipSpan(y, maskY, height, dest.Height(), sheet.Height());
-    const Span pictureRows = ClipSpan(y, pictureY, height, dest.Height(), sheet.Height());
-    // A sheet drawn onto itself, or blocks the sheet's edge clips apart, in two passes.
-    if (&dest == &sheet || rows.begin != pictureRows.begin || rows.end != pictureRows.end) {
-        BitBlt(dest, x, y, width, height, sheet, srcX, maskY, SRCAND);
-        BitBlt(dest, x, y, width, height, sheet, srcX, pictureY, SRCPAINT);
-        return;
-    }
-    const auto stride = static_cast<size_t>(sheet.Width());
-    const auto destStride = static_cast<size_t>(dest.Width());
-    const COLORREF* mask = sheet.Pixels() + Offset(sheet, srcX + cols.begin, maskY + rows.begin);
-    const COLORREF* picture = sheet.Pixels() + Offset(sheet, srcX + cols.begin, pictureY + rows.begin);
-    COLORREF* to = dest.Pixels() + Offset(dest, x + cols.begin, y + rows.begin);
-    for (int32_t r = 0; r < rows.Count(); ++r, to += destStride, mask += stride, picture += stride)
-        for (int32_t c = 0; c < cols.Count(); ++c)
-            to[c] = (to[c] & mask[c]) | picture[c];
-}
-
 bool StretchBlt(Surface& dest, int32_t x, int32_t y, int32_t width, int32_t height, const Surface& src,
                 int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight, uint32_t rop)
 {

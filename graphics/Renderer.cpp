@@ -17,11 +17,34 @@ int32_t FloorDiv(int32_t value, int32_t divisor)
     return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
 }
 
+// One sprite for each heading's column block the sheet has, whole or in part.
+std::vector<MaskedSprite> SpritesOfRow(const Surface& sheet, int32_t pictureRow)
+{
+    std::vector<MaskedSprite> sprites;
+    for (int32_t heading = 0; heading * W < sheet.Width(); ++heading) {
+        sprites.emplace_back(sheet, heading * W, kMaskRow, pictureRow, W, H);
+    }
+    return sprites;
+}
+
 }  // namespace
 
 Renderer::Renderer(const PictureSet& picturesToDraw, Surface& clientArea, COLORREF backgroundColor)
     : pictures(picturesToDraw), client(clientArea), background(backgroundColor)
-{}
+{
+    CutSpritesFromSheets();
+}
+
+void Renderer::CutSpritesFromSheets()
+{
+    for (std::size_t frame = 0; frame < heroSprites.size(); ++frame) {
+        heroSprites[frame] = {SpritesOfRow(pictures.pChomp[frame], kImageRow), {}};
+    }
+    ghostSprites.clear();
+    for (const Surface& sheet : pictures.pGhost) {
+        ghostSprites.push_back({SpritesOfRow(sheet, kImageRow), SpritesOfRow(sheet, kScaredRow)});
+    }
+}
 
 void Renderer::DrawCell(const GameState& state, int16_t col, int16_t row)
 {
@@ -83,24 +106,24 @@ PixelArea Renderer::EraseActor(const GameState& state, const Actor& actor)
 
 void Renderer::DrawActorPicture(const GameState& state, const Actor& actor, int16_t index)
 {
-    const Surface* sheet = nullptr;
-    int32_t pictureRow = kImageRow;
+    const std::vector<MaskedSprite>* sprites = nullptr;
     if (index == -1) {
-        if (state.iHeroFrame < 0 || state.iHeroFrame >= static_cast<int16_t>(pictures.pChomp.size())) {
+        if (state.iHeroFrame < 0 || state.iHeroFrame >= static_cast<int16_t>(heroSprites.size())) {
             return;
         }
-        sheet = &pictures.pChomp[static_cast<std::size_t>(state.iHeroFrame)];
+        sprites = &heroSprites[static_cast<std::size_t>(state.iHeroFrame)].picture;
     } else {
-        if (index < 0 || index >= static_cast<int16_t>(pictures.pGhost.size())) {
+        if (index < 0 || index >= static_cast<int16_t>(ghostSprites.size())) {
             return;
         }
-        sheet = &pictures.pGhost[static_cast<std::size_t>(index)];
-        if (actor.bScared && !state.bBlink) {
-            pictureRow = kScaredRow;
-        }
+        const SheetSprites& ghost = ghostSprites[static_cast<std::size_t>(index)];
+        sprites = actor.bScared && !state.bBlink ? &ghost.scared : &ghost.picture;
     }
-    const int32_t srcX = actor.lHeading * W;
-    MaskedBlt(client, actor.lX, actor.lY, W, H, *sheet, srcX, kMaskRow, pictureRow);
+    // A heading with no column block on the sheet draws nothing, as a block clipped away would.
+    if (actor.lHeading < 0 || actor.lHeading >= static_cast<int32_t>(sprites->size())) {
+        return;
+    }
+    (*sprites)[static_cast<std::size_t>(actor.lHeading)].DrawOn(client, actor.lX, actor.lY);
 }
 
 }  // namespace chomper

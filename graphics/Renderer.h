@@ -1,8 +1,11 @@
 #pragma once
 // Draws the maze and the actors of one game onto the game window's client surface.
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
+#include "graphics/MaskedSprite.h"
 #include "graphics/PictureSet.h"
 #include "graphics/Surface.h"
 #include "rules/GameState.h"
@@ -22,6 +25,10 @@ public:
     // The client is cleared to background: black in the pictures' own pixel order.
     Renderer(const PictureSet& pictures, Surface& client, COLORREF background = kBlack);
 
+    // The actors are drawn from sprites cut out of the hero's and the ghosts' sheets when the
+    // renderer is made; after the sheets are made again, they are cut again here.
+    void CutSpritesFromSheets();
+
     void DrawCell(const GameState& state, int16_t col, int16_t row);
     // Clears the whole client surface to the background, then draws every cell.
     void DrawMaze(const GameState& state);
@@ -32,9 +39,17 @@ public:
     void DrawActorPicture(const GameState& state, const Actor& actor, int16_t index);
 
 private:
+    // One sheet's sprites by heading: through the mask, its picture row's and its scared row's.
+    struct SheetSprites {
+        std::vector<MaskedSprite> picture;
+        std::vector<MaskedSprite> scared;
+    };
+
     const PictureSet& pictures;
     Surface& client;
     COLORREF background;
+    std::array<SheetSprites, 2> heroSprites;  // by frame; no scared row
+    std::vector<SheetSprites> ghostSprites;
 };
 
 }  // namespace chomper

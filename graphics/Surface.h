@@ -96,12 +96,6 @@ inline constexpr uint32_t SRCPAINT = 0x00EE0086;
 bool BitBlt(Surface& dest, int32_t x, int32_t y, int32_t width, int32_t height, const Surface& src,
             int32_t srcX, int32_t srcY, uint32_t rop);
 
-// A sprite drawn through its mask, both blocks of one sheet in the same columns: as a BitBlt of
-// the mask at (srcX, maskY) by SRCAND and then one of the picture at (srcX, pictureY) by
-// SRCPAINT, in one pass over the destination.
-void MaskedBlt(Surface& dest, int32_t x, int32_t y, int32_t width, int32_t height, const Surface& sheet,
-               int32_t srcX, int32_t maskY, int32_t pictureY);
-
 // As BitBlt, scaling the source rectangle to the destination rectangle (nearest pixel). A negative
 // source width mirrors: origin x with width -32 covers columns x-31 to x read right to left; a
 // negative source height flips the same way. Overlapping rectangles read as if copied first.

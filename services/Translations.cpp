@@ -26,10 +26,16 @@ std::array<std::unique_ptr<QTranslator>, 2>& Installed()
     return translators;
 }
 
-QString& SpokenLanguage()
+// The language in use and the thousands separator it groups numbers with, asked of its locale once.
+struct Spoken {
+    QString language;
+    QString groupSeparator = QStringLiteral(",");
+};
+
+Spoken& SpokenNow()
 {
-    static QString language;
-    return language;
+    static Spoken spoken;
+    return spoken;
 }
 
 }  // namespace
@@ -72,7 +78,7 @@ bool UseLanguage(const QString& language)
             QCoreApplication::removeTranslator(installed->get());
         installed->reset();
     }
-    SpokenLanguage().clear();
+    SpokenNow() = Spoken();
     if (language.isEmpty())
         return true;
     auto ours = std::make_unique<QTranslator>();
@@ -86,7 +92,7 @@ bool UseLanguage(const QString& language)
     }
     QCoreApplication::installTranslator(ours.get());
     program = std::move(ours);
-    SpokenLanguage() = language;
+    SpokenNow() = {language, QLocale(language).groupSeparator()};
     return true;
 }
 
@@ -95,12 +101,14 @@ void UseDesktopLanguage()
     UseLanguage(ChooseLanguage(QLocale::system().uiLanguages(), AvailableLanguages()));
 }
 
+QString LanguageInUse() { return SpokenNow().language; }
+
 QString GroupedAsSpoken(const QString& commaGrouped)
 {
-    if (SpokenLanguage().isEmpty())
+    if (SpokenNow().language.isEmpty())
         return commaGrouped;
     QString grouped = commaGrouped;
-    return grouped.replace(QLatin1Char(','), QLocale(SpokenLanguage()).groupSeparator());
+    return grouped.replace(QLatin1Char(','), SpokenNow().groupSeparator);
 }
 
 }  // namespace chomper

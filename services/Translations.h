@@ -23,6 +23,9 @@ QStringList LanguagesIn(const QString& folder);
 // translation cannot be loaded. Windows made afterwards show it.
 bool UseLanguage(const QString& language);
 
+// The language UseLanguage last took up ("de"); empty for English.
+QString LanguageInUse();
+
 // Speaks the desktop's language, as Qt reads it from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
 void UseDesktopLanguage();
 

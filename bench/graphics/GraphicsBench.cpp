@@ -45,6 +45,7 @@ struct SmallMazeScene {
     SmallMazeScene()
     {
         PrepareSprites(pictures, true, false);
+        renderer.CutSpritesFromSheets();
         state.iMazeCols = 24;
         state.iMazeRows = 18;
         state.Grid.Reset(state.iMazeCols, state.iMazeRows);

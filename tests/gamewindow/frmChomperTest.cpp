@@ -31,7 +31,9 @@
 #include "gamewindow/frmChomper.h"
 #include "graphics/PictureSet.h"
 #include "graphics/Renderer.h"
+#include "graphics/WindowOrder.h"
 #include "services/MessageBoxDialog.h"
+#include "services/Translations.h"
 #include "tests/common/GameWindowDriving.h"
 #include "tests/common/InEachLanguage.h"
 #include "tests/common/ModalDialogs.h"
@@ -131,6 +133,19 @@ TEST_P(CaptionInEachLanguage, TheLongestCaptionLeavesTheSmallMazesTitleBarRoomFo
     if (GetParam() != "en") {
         EXPECT_FALSE(longest.contains("Lives")) << longest.toStdString();
     }
+}
+
+// Made again at every score, the caption speaks the language switched to since the last one.
+TEST(StatusCaption, SpeaksTheLanguageInUseAtEachCaption)
+{
+    const QString gap(25, QLatin1Char(' '));
+    const QString english = StatusCaption(3, 1, 1234);
+    ASSERT_TRUE(UseLanguage("de"));
+    const QString german = StatusCaption(3, 1, 1234);
+    UseLanguage(QString());
+    EXPECT_EQ(german, "Chomper-Valdoro " + gap + "Leben: 3" + gap + "Level 1 von 5" + gap + "Punkte: 1.234");
+    EXPECT_EQ(StatusCaption(3, 1, 1234), english);
+    EXPECT_EQ(english, "Chomper-Valdoro " + gap + "Lives: 3" + gap + "Level 1 of 5" + gap + "Score: 1,234");
 }
 
 class HostInEachLanguage : public testing::InEachLanguage {};
@@ -299,6 +314,37 @@ TEST(OptionsPanel, GameKeysDoNothingBeforeStart)
         EXPECT_TRUE(form->isVisible());
     }
     CloseAndDelete(form);
+}
+
+// The sheets a game prepares at its start (four ghosts, four headings) are what the actors are
+// drawn from, not the ones the window was made with.
+TEST(GameWindow, TheActorsAreDrawnFromTheSheetsTheGamePrepares)
+{
+    frmChomper form;
+    PictureSet pictures = PictureSet::Load();
+    PictureSet shownPictures = InWindowOrder(pictures);
+    Surface client(32, 32);
+    Renderer renderer(shownPictures, client, kWindowBlack);
+    ClientView view(client, &form);
+    HeldKeys keys;
+    GameWindowHost host(form, pictures, shownPictures, renderer, view, keys, QString());
+    GameState state;
+    host.PrepareSprites(state);
+    for (int16_t index = -1; index < 4; ++index) {
+        const Surface& sheet = index < 0 ? shownPictures.pChomp[0] : shownPictures.pGhost[index];
+        for (int32_t heading : {East, South, West, North}) {
+            SCOPED_TRACE(::testing::Message() << "actor " << index << " heading " << heading);
+            Actor actor;
+            actor.lHeading = heading;
+            client.Fill(kWindowBlack);
+            host.DrawActorPicture(state, actor, index);
+            Surface expected(32, 32, kWindowBlack);
+            BitBlt(expected, 0, 0, 32, 32, sheet, heading * 32, 32, SRCAND);
+            BitBlt(expected, 0, 0, 32, 32, sheet, heading * 32, 0, SRCPAINT);
+            ASSERT_TRUE(client == expected);
+            ASSERT_FALSE(client == Surface(32, 32, kWindowBlack)) << "nothing drawn";
+        }
+    }
 }
 
 TEST(GameWindow, EnterStartsAGameThatFitsTheMazeAndAnswersMinimiseArrowsPauseAndEscape)

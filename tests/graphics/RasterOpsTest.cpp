@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <random>
 #include <set>
 #include <vector>
 
@@ -54,45 +53,6 @@ TEST(RasterOps, MaskedDrawingKeepsBackgroundWhereMaskIsWhite)
     BitBlt(map, 0, 1, 4, 1, mask, 0, 0, SRCAND);
     BitBlt(map, 0, 1, 4, 1, image, 0, 0, SRCPAINT);
     EXPECT_EQ(Text(map), Text({"gggg", "grbg"}));
-}
-
-// Over every kind of placement (inside, clipped by either surface, the picture's block clipped
-// apart from the mask's, the sheet drawn onto itself), the one pass gives what the two give.
-TEST(RasterOps, MaskedBltDrawsAsTheMaskAndThePictureBlittedInTurn)
-{
-    std::mt19937 random(7);
-    const auto pixels = [&random](int32_t width, int32_t height) {
-        Surface s(width, height);
-        for (int32_t y = 0; y < height; ++y)
-            for (int32_t x = 0; x < width; ++x)
-                s.SetPixel(x, y, random() & 0xFFFFFF);
-        return s;
-    };
-    const auto all = [](const Surface& s) {
-        return std::vector<COLORREF>(s.Pixels(), s.Pixels() + static_cast<size_t>(s.Width()) * s.Height());
-    };
-    const Surface sheet = pixels(12, 9);
-    const Surface background = pixels(10, 8);
-    const auto place = [&random](int32_t from, int32_t to) {
-        return std::uniform_int_distribution<int32_t>(from, to)(random);
-    };
-    for (int i = 0; i < 500; ++i) {
-        SCOPED_TRACE(i);
-        const int32_t x = place(-5, 11), y = place(-5, 9), width = place(0, 6), height = place(0, 5);
-        const int32_t srcX = place(-3, 12), maskY = place(-3, 9), pictureY = place(-3, 9);
-        Surface twice = background;
-        BitBlt(twice, x, y, width, height, sheet, srcX, maskY, SRCAND);
-        BitBlt(twice, x, y, width, height, sheet, srcX, pictureY, SRCPAINT);
-        Surface once = background;
-        MaskedBlt(once, x, y, width, height, sheet, srcX, maskY, pictureY);
-        ASSERT_EQ(all(once), all(twice));
-    }
-    Surface itself = sheet;
-    Surface expected = sheet;
-    BitBlt(expected, 4, 1, 4, 3, expected, 6, 0, SRCAND);
-    BitBlt(expected, 4, 1, 4, 3, expected, 6, 4, SRCPAINT);
-    MaskedBlt(itself, 4, 1, 4, 3, itself, 6, 0, 4);
-    EXPECT_EQ(all(itself), all(expected));
 }
 
 TEST(RasterOps, BitBltCopiesTheBlockAndClipsAtBothSurfaces)
