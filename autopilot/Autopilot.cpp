@@ -23,12 +23,11 @@ constexpr int kCloseIn = 6;
 // A power pellet farther than this many steps is no refuge from ghosts closing in.
 constexpr int kPowerReach = 8;
 constexpr int kSureFrames = 16;
-// What the last frame looked at counts: a shorter look-ahead leans more on its far end.
-constexpr float kFarWeight = 0.45f;
+constexpr float kFarWeight = 0.3f;
 // Another heading than the present one must be better by this many frames to be taken.
 constexpr float kSwitchFrames = 6.0f;
 // A certain catch weighs this many frames of going out of the way.
-constexpr float kRiskFrames = 295.0f;
+constexpr float kRiskFrames = 300.0f;
 // A scared ghost that may be elsewhere when the hero gets there costs as many frames as this
 // times the chance it is.
 constexpr float kMissFrames = 48.0f;

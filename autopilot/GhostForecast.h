@@ -28,9 +28,8 @@ public:
     using Dangers = std::array<float, kGhosts>;
     // A scared ghost counts as prey only while this many frames of power are left after a meeting.
     static constexpr int kPreyMargin = 6;
-    // Frames a forecast may look ahead. The places a ghost may be in about double every ten
-    // frames: the last frames are most of what is followed.
-    static constexpr int kMostFrames = 40;
+    // Frames a forecast may look ahead.
+    static constexpr int kMostFrames = 48;
 
     // Follows every ghost through frames 1 to frames after this one, each chasing at a junction
     // as likely as it says, on the board read from the state. The game's frames are counted by

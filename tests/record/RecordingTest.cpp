@@ -256,7 +256,7 @@ TEST(Recording, AnAutopilotGameOnTheLargeMazeIsRecordedToItsLastLife)
 {
     TempFolder folder;
     Script script;
-    script.setup.lSeed = 19;  // a game the autopilot loses
+    script.setup.lSeed = 35;  // a game the autopilot loses
     script.setup.bAutopilot = true;
     script.bLargeMaze = true;
     const RecordedGame recorded = RecordGame(folder.path, script);
