@@ -254,6 +254,21 @@ TEST(AutopilotForecast, HowOftenEachGhostChasesIsLearntFromItsChoices)
     EXPECT_NEAR(habits.ChaseChances(1)[0], 0.15f, 1e-4f);
 }
 
+// Visits every point the hero can be at t frames on, a point a frame, until visit says no more.
+template <typename Visit> bool ForEachPointInReach(const Actor& hero, int t, Visit visit)
+{
+    const int32_t reach = t * kActorStep;
+    for (int32_t y = std::max(0, hero.lY - reach); y <= hero.lY + reach; y += kActorStep) {
+        const int32_t across = reach - std::abs(y - hero.lY);
+        for (int32_t x = std::max(0, hero.lX - across); x <= hero.lX + across; x += kActorStep) {
+            if (!visit(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // The frames of 40 s of an autopilot game with ghosts turning, choosing, scared and eaten.
 std::vector<StatusShot> AutopilotFrames()
 {
@@ -297,21 +312,21 @@ TEST(AutopilotForecast, AForecastKeptFromFrameToFrameSaysWhatOneMadeAfreshSays)
         autopilot::GhostForecast fresh;
         fresh.Forecast(state, board, frame, kFrames, chases);
         for (int t = 1; t <= kFrames; ++t) {
-            const int32_t reach = t * kActorStep;
-            for (int32_t y = std::max(0, state.Hero.lY - reach); y <= state.Hero.lY + reach;
-                 y += kActorStep) {
-                const int32_t across = reach - std::abs(y - state.Hero.lY);
-                for (int32_t x = std::max(0, state.Hero.lX - across); x <= state.Hero.lX + across;
-                     x += kActorStep) {
-                    autopilot::GhostForecast::Meeting a;
-                    autopilot::GhostForecast::Meeting b;
-                    const bool bKept = kept.MeetingAt(t, x, y, a);
-                    const bool bFresh = fresh.MeetingAt(t, x, y, b);
-                    if (bKept != bFresh || (bKept && (a.danger != b.danger || a.prey != b.prey))) {
-                        FAIL() << "frame " << i << ", " << t << " frames on, at (" << x << ", " << y << ")";
-                    }
-                    compared += bFresh ? 1 : 0;
+            const bool bSame = ForEachPointInReach(state.Hero, t, [&](int32_t x, int32_t y) {
+                autopilot::GhostForecast::Meeting a;
+                autopilot::GhostForecast::Meeting b;
+                const bool bKept = kept.MeetingAt(t, x, y, a);
+                const bool bFresh = fresh.MeetingAt(t, x, y, b);
+                if (bKept != bFresh || (bKept && (a.danger != b.danger || a.prey != b.prey))) {
+                    ADD_FAILURE() << "frame " << i << ", " << t << " frames on, at (" << x << ", " << y
+                                  << ")";
+                    return false;
                 }
+                compared += bFresh ? 1 : 0;
+                return true;
+            });
+            if (!bSame) {
+                return;
             }
         }
     }
@@ -337,33 +352,34 @@ TEST(AutopilotForecast, AStepToldClearOfGhostsMeetsNoneInAnyOfItsFrames)
         autopilot::GhostForecast forecast;
         forecast.Forecast(state, board, static_cast<uint32_t>(i), kFrames, chases);
         for (int t = 0; t < kFrames; ++t) {
-            const int32_t reach = t * kActorStep;
-            for (int32_t y = std::max(0, state.Hero.lY - reach); y <= state.Hero.lY + reach;
-                 y += kActorStep) {
-                const int32_t across = reach - std::abs(y - state.Hero.lY);
-                for (int32_t x = std::max(0, state.Hero.lX - across); x <= state.Hero.lX + across;
-                     x += kActorStep) {
-                    for (const int32_t heading : {East, South, West, North}) {
-                        for (int n = 1; n <= kStep; ++n) {
-                            bool bMet = false;
-                            for (int on = 1; on <= n; ++on) {
-                                autopilot::GhostForecast::Meeting meeting;
-                                bMet = bMet
-                                       || forecast.MeetingAt(t + on,
-                                                             x + ColumnStep(heading) * kActorStep * on,
-                                                             y + RowStep(heading) * kActorStep * on,
-                                                             meeting);
-                            }
-                            met += bMet ? 1 : 0;
-                            if (forecast.ClearOfStep(t, x, y, heading, n)) {
-                                ++clear;
-                                ASSERT_FALSE(bMet)
-                                    << "frame " << i << ", " << n << " frames from " << t << " on, from ("
-                                    << x << ", " << y << ") heading " << heading;
-                            }
+            const bool bClear = ForEachPointInReach(state.Hero, t, [&](int32_t x, int32_t y) {
+                for (const int32_t heading : {East, South, West, North}) {
+                    for (int n = 1; n <= kStep; ++n) {
+                        bool bMet = false;
+                        for (int on = 1; on <= n; ++on) {
+                            autopilot::GhostForecast::Meeting meeting;
+                            bMet = bMet
+                                   || forecast.MeetingAt(t + on,
+                                                         x + ColumnStep(heading) * kActorStep * on,
+                                                         y + RowStep(heading) * kActorStep * on,
+                                                         meeting);
+                        }
+                        met += bMet ? 1 : 0;
+                        if (!forecast.ClearOfStep(t, x, y, heading, n)) {
+                            continue;
+                        }
+                        ++clear;
+                        if (bMet) {
+                            ADD_FAILURE() << "frame " << i << ", " << n << " frames from " << t
+                                          << " on, from (" << x << ", " << y << ") heading " << heading;
+                            return false;
                         }
                     }
                 }
+                return true;
+            });
+            if (!bClear) {
+                return;
             }
         }
     }
