@@ -383,17 +383,28 @@ QString WriteCopy(const QString& target, const SettingsValues& values, QString& 
         return QString();
     }
     copy.close();
+    const auto notInFull = [&problem] {
+        problem = QCoreApplication::translate("chomper::SettingsStore",
+                                              "it could not be written in full (the disk may be full)");
+        return QString();
+    };
     {
         QSettings settings(copy.fileName(), QSettings::IniFormat);
         for (const auto& [key, value] : values)
             settings.setValue(key, value);
         settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            problem = QCoreApplication::translate("chomper::SettingsStore",
-                                                  "it could not be written in full (the disk may be full)");
-            return QString();
-        }
+        if (settings.status() != QSettings::NoError)
+            return notInFull();
     }
+    // QSettings reports a write the disk had room to begin but not to end as a success, and
+    // keeps the part written: the copy replaces the file only if it reads back as these values.
+    QByteArray bytes;
+    SettingsValues written;
+    bool bWhole = false;
+    QString unread;
+    if (!ReadBytes(copy.fileName(), bytes, unread) || !ParseValues(bytes, written, false, bWhole, unread)
+        || !bWhole || written != values)
+        return notInFull();
     copy.setAutoRemove(false);
     return copy.fileName();
 }

@@ -254,18 +254,38 @@ TEST(AutopilotForecast, HowOftenEachGhostChasesIsLearntFromItsChoices)
     EXPECT_NEAR(habits.ChaseChances(1)[0], 0.15f, 1e-4f);
 }
 
-TEST(AutopilotForecast, AForecastKeptFromFrameToFrameSaysWhatOneMadeAfreshSays)
+// Visits every point the hero can be at t frames on, a point a frame, until visit says no more.
+template <typename Visit> bool ForEachPointInReach(const Actor& hero, int t, Visit visit)
 {
-    // The frames of an autopilot game with ghosts turning, choosing, scared and eaten, the hero
-    // turning, and now and then standing a frame: each forecast following on from the last one
-    // reads, wherever the hero can be by then, as one made from nothing for the same frame.
+    const int32_t reach = t * kActorStep;
+    for (int32_t y = std::max(0, hero.lY - reach); y <= hero.lY + reach; y += kActorStep) {
+        const int32_t across = reach - std::abs(y - hero.lY);
+        for (int32_t x = std::max(0, hero.lX - across); x <= hero.lX + across; x += kActorStep) {
+            if (!visit(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The frames of 40 s of an autopilot game with ghosts turning, choosing, scared and eaten.
+std::vector<StatusShot> AutopilotFrames()
+{
     replay::ReplayOptions options;
     options.lSeed = 7;
     options.bAutopilot = true;
     options.lUntilMs = 40000;
     Rig rig({options.lSeed, 0, true, "", replay::KeysToDeliver(options, {})});
     rig.game.PlayGame();
-    const std::vector<StatusShot>& frames = rig.host.statuses;
+    return rig.host.statuses;
+}
+
+TEST(AutopilotForecast, AForecastKeptFromFrameToFrameSaysWhatOneMadeAfreshSays)
+{
+    // The hero turning, and now and then standing a frame: each forecast following on from the
+    // last one reads, wherever the hero can be by then, as one made from nothing for the same frame.
+    const std::vector<StatusShot> frames = AutopilotFrames();
     ASSERT_GT(frames.size(), 400u);
     ASSERT_TRUE(std::any_of(frames.begin(), frames.end(), [](const StatusShot& shot) {
         return std::any_of(std::begin(shot.state.Ghosts),
@@ -292,21 +312,21 @@ TEST(AutopilotForecast, AForecastKeptFromFrameToFrameSaysWhatOneMadeAfreshSays)
         autopilot::GhostForecast fresh;
         fresh.Forecast(state, board, frame, kFrames, chases);
         for (int t = 1; t <= kFrames; ++t) {
-            const int32_t reach = t * kActorStep;
-            for (int32_t y = std::max(0, state.Hero.lY - reach); y <= state.Hero.lY + reach;
-                 y += kActorStep) {
-                const int32_t across = reach - std::abs(y - state.Hero.lY);
-                for (int32_t x = std::max(0, state.Hero.lX - across); x <= state.Hero.lX + across;
-                     x += kActorStep) {
-                    autopilot::GhostForecast::Meeting a;
-                    autopilot::GhostForecast::Meeting b;
-                    const bool bKept = kept.MeetingAt(t, x, y, a);
-                    const bool bFresh = fresh.MeetingAt(t, x, y, b);
-                    if (bKept != bFresh || (bKept && (a.danger != b.danger || a.prey != b.prey))) {
-                        FAIL() << "frame " << i << ", " << t << " frames on, at (" << x << ", " << y << ")";
-                    }
-                    compared += bFresh ? 1 : 0;
+            const bool bSame = ForEachPointInReach(state.Hero, t, [&](int32_t x, int32_t y) {
+                autopilot::GhostForecast::Meeting a;
+                autopilot::GhostForecast::Meeting b;
+                const bool bKept = kept.MeetingAt(t, x, y, a);
+                const bool bFresh = fresh.MeetingAt(t, x, y, b);
+                if (bKept != bFresh || (bKept && (a.danger != b.danger || a.prey != b.prey))) {
+                    ADD_FAILURE() << "frame " << i << ", " << t << " frames on, at (" << x << ", " << y
+                                  << ")";
+                    return false;
                 }
+                compared += bFresh ? 1 : 0;
+                return true;
+            });
+            if (!bSame) {
+                return;
             }
         }
     }
@@ -314,4 +334,57 @@ TEST(AutopilotForecast, AForecastKeptFromFrameToFrameSaysWhatOneMadeAfreshSays)
 }
 
 }  // namespace
+
+TEST(AutopilotForecast, AStepToldClearOfGhostsMeetsNoneInAnyOfItsFrames)
+{
+    // Every step the hero could take, from every point near it, of one to four frames from each
+    // frame forecast: told clear, it meets no ghost where the forecast is asked frame by frame.
+    const std::vector<StatusShot> frames = AutopilotFrames();
+    const std::array<float, 4> chases = {0.0f, 0.1f, 0.2f, 0.3f};
+    constexpr int kFrames = autopilot::GhostForecast::kMostFrames;
+    constexpr int kStep = autopilot::GhostForecast::kStepFrames;
+    int clear = 0;
+    int met = 0;
+    for (std::size_t i = 0; i < frames.size(); i += 11) {
+        const GameState& state = frames[i].state;
+        autopilot::Board board;
+        board.Read(state);
+        autopilot::GhostForecast forecast;
+        forecast.Forecast(state, board, static_cast<uint32_t>(i), kFrames, chases);
+        for (int t = 0; t < kFrames; ++t) {
+            const bool bClear = ForEachPointInReach(state.Hero, t, [&](int32_t x, int32_t y) {
+                for (const int32_t heading : {East, South, West, North}) {
+                    for (int n = 1; n <= kStep; ++n) {
+                        bool bMet = false;
+                        for (int on = 1; on <= n; ++on) {
+                            autopilot::GhostForecast::Meeting meeting;
+                            bMet = bMet
+                                   || forecast.MeetingAt(t + on,
+                                                         x + ColumnStep(heading) * kActorStep * on,
+                                                         y + RowStep(heading) * kActorStep * on,
+                                                         meeting);
+                        }
+                        met += bMet ? 1 : 0;
+                        if (!forecast.ClearOfStep(t, x, y, heading, n)) {
+                            continue;
+                        }
+                        ++clear;
+                        if (bMet) {
+                            ADD_FAILURE() << "frame " << i << ", " << n << " frames from " << t
+                                          << " on, from (" << x << ", " << y << ") heading " << heading;
+                            return false;
+                        }
+                    }
+                }
+                return true;
+            });
+            if (!bClear) {
+                return;
+            }
+        }
+    }
+    EXPECT_GT(met, 1000) << "hardly a ghost met: no step was at stake";
+    EXPECT_GT(clear, met) << "hardly a step told clear";
+}
+
 }  // namespace chomper::test

@@ -279,10 +279,12 @@ TEST(HighScoreStore, FaultsAreToldWithTheirPlaceAndNoEntryIsLost)
         rlimit saved{};
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         if (bFullDisk) {
-            // Room for a file as long as the table stored, not for the longer one with the new entry.
+            // Room for the table stored and for the lock files (their holder's details run to
+            // about a hundred bytes, more with a longer process number or host name), not for the
+            // table of ten ranks with the new entry: the disk fills while that is written.
             ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
             rlimit tiny = saved;
-            tiny.rlim_cur = static_cast<rlim_t>(kTable.size() + 8);
+            tiny.rlim_cur = 200;
             ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
         }
         QElapsedTimer clock;
