@@ -74,29 +74,35 @@ done
 settings="$XDG_CONFIG_HOME/Chomper-Valdoro/Chomper-Valdoro.ini"
 settings_before="$(cat "$settings" 2>/dev/null || true)"
 # watch [PAUSE_SECONDS]: plays the recording back to its end, the viewer pausing it that long
-# once the game shows; sets seen (the last caption), titles (every caption seen, one a line) and
-# took (ms from the program's start to the window's end).
+# once the game shows; sets seen (the window's last caption), titles (every caption it had, one a
+# line) and took (ms from the program's start to the window's end). The captions are those the
+# server was told, in order, as a spy on the window's name saw them: the last one may stand for a
+# moment only before the window closes, too short for looking at the title now and then.
+ended() { ! kill -0 "$1" 2>/dev/null; }
 watch() {
-  local started deadline=$((SECONDS + 60)) caption
+  local started deadline=$((SECONDS + 60)) spy names="$e2e_tmp/watched-names.log"
   started="$(date +%s%N)"
   start_program "$program" --watch "$file"
   watched="$(wait_window "ChomperValdoro|Chomper-Valdoro .*" 10)"
+  xprop -spy -id "$watched" _NET_WM_NAME >"$names" 2>&1 &
+  spy=$!
+  e2e_pids+=("$spy")
   wait_for 10 playing "$watched" || fail "the playback shows no game: '$(title_of "$watched")'"
   if [ -n "${1:-}" ]; then
     press "$watched" p
     sleep "$1"
     press "$watched" p
   fi
-  seen=""
-  titles=""
   while ! gone "$watched"; do
     [ "$SECONDS" -lt "$deadline" ] || fail "the playback did not end: '$(title_of "$watched")'"
-    caption="$(title_of "$watched" || true)"
-    [ -n "$caption" ] && seen="$caption" && titles+="$caption"$'\n'
     sleep 0.05
   done
   took=$((($(date +%s%N) - started) / 1000000))
   wait_exit 10
+  # The window is destroyed with the program, which ends the spy.
+  wait_for 5 ended "$spy" || kill "$spy"
+  titles="$(sed -n 's/^_NET_WM_NAME([A-Z0-9_]*) = "\(.*\)"$/\1/p' "$names")"
+  seen="$(tail -n 1 <<<"$titles")"
 }
 watch
 [ "$seen" = "$last_caption" ] || fail "the playback ended on '$seen', not '$last_caption'"
