@@ -38,7 +38,7 @@ Renderer::Renderer(const PictureSet& picturesToDraw, Surface& clientArea, COLORR
 void Renderer::CutSpritesFromSheets()
 {
     for (std::size_t frame = 0; frame < heroSprites.size(); ++frame) {
-        heroSprites[frame] = {SpritesOfRow(pictures.pChomp[frame], kImageRow), {}};
+        heroSprites[frame] = SpritesOfRow(pictures.pChomp[frame], kImageRow);
     }
     ghostSprites.clear();
     for (const Surface& sheet : pictures.pGhost) {
@@ -111,12 +111,12 @@ void Renderer::DrawActorPicture(const GameState& state, const Actor& actor, int1
         if (state.iHeroFrame < 0 || state.iHeroFrame >= static_cast<int16_t>(heroSprites.size())) {
             return;
         }
-        sprites = &heroSprites[static_cast<std::size_t>(state.iHeroFrame)].picture;
+        sprites = &heroSprites[static_cast<std::size_t>(state.iHeroFrame)];
     } else {
         if (index < 0 || index >= static_cast<int16_t>(ghostSprites.size())) {
             return;
         }
-        const SheetSprites& ghost = ghostSprites[static_cast<std::size_t>(index)];
+        const GhostSprites& ghost = ghostSprites[static_cast<std::size_t>(index)];
         sprites = actor.bScared && !state.bBlink ? &ghost.scared : &ghost.picture;
     }
     // A heading with no column block on the sheet draws nothing, as a block clipped away would.

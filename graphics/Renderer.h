@@ -39,8 +39,8 @@ public:
     void DrawActorPicture(const GameState& state, const Actor& actor, int16_t index);
 
 private:
-    // One sheet's sprites by heading: through the mask, its picture row's and its scared row's.
-    struct SheetSprites {
+    // A ghost sheet's sprites by heading, through the mask: its picture row's and its scared row's.
+    struct GhostSprites {
         std::vector<MaskedSprite> picture;
         std::vector<MaskedSprite> scared;
     };
@@ -48,8 +48,8 @@ private:
     const PictureSet& pictures;
     Surface& client;
     COLORREF background;
-    std::array<SheetSprites, 2> heroSprites;  // by frame; no scared row
-    std::vector<SheetSprites> ghostSprites;
+    std::array<std::vector<MaskedSprite>, 2> heroSprites;  // by frame, each by heading
+    std::vector<GhostSprites> ghostSprites;
 };
 
 }  // namespace chomper
