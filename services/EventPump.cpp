@@ -1,5 +1,7 @@
 #include "services/EventPump.h"
 
+#include "services/EventLoopPeek.h"
+
 #include <sys/timerfd.h>
 #include <time.h>
 #include <unistd.h>
@@ -27,7 +29,9 @@ timespec TimeSpec(std::chrono::nanoseconds span)
 
 }  // namespace
 
-EventPump::EventPump() : timerFd(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
+EventPump::EventPump()
+    : timerFd(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)),
+      peek(EventLoopPeek::ForThisThread())
 {
     if (timerFd < 0)
         return;
@@ -91,10 +95,13 @@ void EventPump::RunAtFrame(TickClock::time_point moment)
     }
     // The steady clock is CLOCK_MONOTONIC. A signal's handler runs now; the sleep goes on.
     const timespec at = TimeSpec(moment.time_since_epoch());
+    if (peek)
+        peek->Note();
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {}
     wanted = moment;
     latest = Latest::Other;
-    RunPending();
+    if (!peek || !peek->Quiet())
+        RunPending();
     latest = Latest::ReachedWait;
 }
 
