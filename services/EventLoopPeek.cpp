@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QThread>
 #include <algorithm>
-#include <utility>
 
 namespace chomper {
 
@@ -25,12 +24,28 @@ std::unique_ptr<EventLoopPeek> EventLoopPeek::ForThisThread()
     return std::unique_ptr<EventLoopPeek>(new EventLoopPeek(g_main_context_default()));
 }
 
-EventLoopPeek::EventLoopPeek(GMainContext* mainContext) : context(mainContext) {}
+namespace {
+
+// The oldest a note is used again, with no pass since.
+constexpr auto kLongestReuse = std::chrono::milliseconds(250);
+
+}  // namespace
+
+EventLoopPeek::EventLoopPeek(GMainContext* mainContext) : context(mainContext)
+{
+    const auto counted = [this] { ++passes; };
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &passWatch, counted);
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &passWatch, counted);
+}
 
 EventLoopPeek::~EventLoopPeek() = default;
 
 void EventLoopPeek::Note()
 {
+    const auto now = TickClock::now();
+    if (bNoted && passes == passesAtNote && now - notedAt < kLongestReuse)
+        return;
     bNoted = false;
     // A pass owns the context as well; inside one the thread owns it already.
     if (!g_main_context_acquire(context))
@@ -47,18 +62,19 @@ void EventLoopPeek::Note()
         polled.resize(static_cast<std::size_t>(count));
     polled.resize(static_cast<std::size_t>(count));
     g_main_context_release(context);
-    const auto now = TickClock::now();
     // Whole milliseconds rounded up: a timer may be due up to one sooner.
     if (timeout < 0)
         timerDue = TickClock::time_point::max();
     else
         timerDue = now + std::chrono::milliseconds(std::max(timeout - 1, 0));
     bNoted = timeout != 0;
+    notedAt = now;
+    passesAtNote = passes;
 }
 
 bool EventLoopPeek::Quiet()
 {
-    if (!std::exchange(bNoted, false) || TickClock::now() >= timerDue)
+    if (!bNoted || passes != passesAtNote || TickClock::now() >= timerDue)
         return false;
     for (GPollFD& descriptor : polled)
         descriptor.revents = 0;

@@ -5,7 +5,13 @@
 // its nearest timer is due; after the sleep one poll of those descriptors, without waiting, and
 // the clock tell whether anything came. A pass right after a frame's sleep runs on cold caches
 // and costs tens of microseconds; the look costs one system call.
+//
+// What a pass would poll changes only where code starts a timer or watches a descriptor: in the
+// handlers a pass runs, as a game's do. A note is therefore asked of the sources again only after
+// a pass, or once it is a quarter of a second old: a timer started outside any pass after a
+// frame that made none runs that much late at most.
 
+#include <QObject>
 #include <memory>
 #include <vector>
 
@@ -29,8 +35,8 @@ public:
     // Notes what a pass would poll now and when its nearest timer is due; runs nothing.
     void Note();
     // Whether a pass now would find nothing to run: nothing was ready at the note, none of its
-    // descriptors has become ready since and no timer has come due. Only right after the note
-    // and a sleep: whatever the thread itself did in between is not seen.
+    // descriptors has become ready since, no timer has come due and no pass has run. Right after
+    // a note and a sleep.
     bool Quiet();
 
 private:
@@ -39,8 +45,13 @@ private:
     _GMainContext* context;
     std::vector<_GPollFD> polled;
     bool bNoted = false;
+    TickClock::time_point notedAt;
     // Before it the nearest timer is not due yet.
     TickClock::time_point timerDue;
+    // Passes since the peek was made, as the dispatcher wakes or goes to sleep for each.
+    QObject passWatch;
+    uint64_t passes = 0;
+    uint64_t passesAtNote = 0;
 };
 
 }  // namespace chomper

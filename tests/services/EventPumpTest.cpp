@@ -247,20 +247,35 @@ TEST(EventPump, AFramesWaitRunsWhatCameBeforeOrDuringItsSleepAtItsDeadline)
 {
     const struct {
         const char* name;
-        // Arranges for handled to be set by something that comes at 15 ms into a wait of 60; what
-        // it returns lives until the wait has ended.
-        std::function<std::shared_ptr<void>(bool& bHandled)> arrange;
+        // Arranges for handled to be set by something that comes about 15 ms into a wait of 60;
+        // what it returns lives until the wait has ended.
+        std::function<std::shared_ptr<void>(EventPump& pump, bool& bHandled)> arrange;
     } arrivals[] = {
         {"a timer started before the wait",
-         [](bool& bHandled) { return std::make_shared<Shot>(15ms, [&bHandled] { bHandled = true; }); }},
+         [](EventPump&, bool& bHandled) {
+             return std::make_shared<Shot>(15ms, [&bHandled] { bHandled = true; });
+         }},
+        {"a timer started by a pass after a frame that made none",
+         [](EventPump& pump, bool& bHandled) {
+             pump.RunAtFrame(TickClock::now() + 10ms);
+             auto timer = std::make_shared<std::unique_ptr<Shot>>();
+             QMetaObject::invokeMethod(
+                 qApp,
+                 [timer, &bHandled] {
+                     *timer = std::make_unique<Shot>(15ms, [&bHandled] { bHandled = true; });
+                 },
+                 Qt::QueuedConnection);
+             pump.RunPending();
+             return timer;
+         }},
         {"an event posted before the wait",
-         [](bool& bHandled) {
+         [](EventPump&, bool& bHandled) {
              QMetaObject::invokeMethod(
                  qApp, [&bHandled] { bHandled = true; }, Qt::QueuedConnection);
              return nullptr;
          }},
         {"an event posted by another thread during the wait",
-         [](bool& bHandled) {
+         [](EventPump&, bool& bHandled) {
              return std::make_shared<std::jthread>([&bHandled] {
                  std::this_thread::sleep_for(15ms);
                  QMetaObject::invokeMethod(
@@ -268,7 +283,7 @@ TEST(EventPump, AFramesWaitRunsWhatCameBeforeOrDuringItsSleepAtItsDeadline)
              });
          }},
         {"a watched descriptor made readable during the wait",
-         [](bool& bHandled) { return std::make_shared<WatchedPipe>(bHandled); }},
+         [](EventPump&, bool& bHandled) { return std::make_shared<WatchedPipe>(bHandled); }},
     };
     for (const auto& a : arrivals) {
         SCOPED_TRACE(a.name);
@@ -276,15 +291,13 @@ TEST(EventPump, AFramesWaitRunsWhatCameBeforeOrDuringItsSleepAtItsDeadline)
         RunWhatIsPending(pump);
         const Shot watchdog(3s, [] {});
         bool bHandled = false;
+        const auto arrival = a.arrange(pump, bHandled);
         const PassCount count;
-        {
-            const auto arrival = a.arrange(bHandled);
-            const auto deadline = TickClock::now() + 60ms;
-            pump.RunAtFrame(deadline);
-            EXPECT_GE(TickClock::now(), deadline) << "the wait ended early";
-            EXPECT_TRUE(bHandled) << "not run at the deadline";
-            EXPECT_EQ(count.Passes(), 1);
-        }
+        const auto deadline = TickClock::now() + 60ms;
+        pump.RunAtFrame(deadline);
+        EXPECT_GE(TickClock::now(), deadline) << "the wait ended early";
+        EXPECT_TRUE(bHandled) << "not run at the deadline";
+        EXPECT_EQ(count.Passes(), 1);
         EXPECT_FALSE(watchdog.Fired());
     }
 }
@@ -309,6 +322,22 @@ TEST(EventPump, AFramesWaitThatNothingCameDuringMakesNoPass)
     pump.RunAtFrame(deadline);
     EXPECT_TRUE(bRun);
     EXPECT_FALSE(watchdog.Fired());
+}
+
+// What a pass would poll is asked again only after a pass: a timer started outside any pass, after
+// a frame that made none, runs at a frame at most a quarter of a second later.
+TEST(EventPump, ATimerStartedOutsideAnyPassRunsWithinAQuarterSecondOfFrames)
+{
+    EventPump pump;
+    RunWhatIsPending(pump);
+    auto deadline = TickClock::now() + 20ms;
+    pump.RunAtFrame(deadline);
+    const auto started = TickClock::now();
+    const Shot timer(5ms, [] {});
+    while (!timer.Fired() && SecondsSince(started) < 2)
+        pump.RunAtFrame(deadline += 20ms);
+    EXPECT_TRUE(timer.Fired());
+    EXPECT_LT(SecondsSince(started), 0.3);
 }
 
 // A wait cut short by an event, or outlived by a modal box's loop run from one of its handlers
