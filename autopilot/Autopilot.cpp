@@ -321,10 +321,14 @@ Autopilot::Outlook Autopilot::Explore(const GameState& state, int32_t heading, b
         },
         outlook);
     if (bHunting) {
-        // A meeting costs at least the frames and the risk of the way to it, and the chance of a
-        // miss no meeting after it can make smaller.
+        // A meeting costs at least the frames to the first the prey can be reached in, the risk of
+        // the way to it, and the chance of a miss no meeting after it can make smaller.
         const auto cost = [this](const Node& node) {
-            return static_cast<float>(node.t) + node.risk * kRiskFrames
+            const int first = forecast.FirstPreyFrame(node.t, node.lX, node.lY);
+            if (first > kForesight) {
+                return kHopeless;
+            }
+            return static_cast<float>(first) + node.risk * kRiskFrames
                    + (1.0f - std::min(forecast.PreyAfter(node.t), 1.0f)) * kMissFrames;
         };
         Search(

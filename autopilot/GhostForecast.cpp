@@ -305,13 +305,19 @@ void GhostForecast::Forecast(const GameState& state, const Board& board, uint32_
         }
         preyAfter[static_cast<std::size_t>(t - 1)] = std::max(preyAfter[static_cast<std::size_t>(t)], prey);
     }
-    // The boxes of every ghost over each run of a step's frames.
+    // The boxes of every ghost over each run of a step's frames, and of the prey by frame.
     std::array<FrameSpots::Bounds, kMostFrames + 1> anyGhost{};
     for (int t = 1; t <= lFrames; ++t) {
-        const GhostBoxes& box = boxes[(frame + static_cast<uint32_t>(t)) % kSlots];
+        const uint32_t slot = (frame + static_cast<uint32_t>(t)) % kSlots;
+        const GhostBoxes& box = boxes[slot];
+        FrameSpots::Bounds& prey = preyBoxes[static_cast<std::size_t>(t)];
+        prey = {};
         for (std::size_t k = 0; k < kGhosts; ++k) {
-            anyGhost[static_cast<std::size_t>(t)].Take(
-                {box.left[k], box.right[k], box.top[k], box.bottom[k]});
+            const FrameSpots::Bounds touched{box.left[k], box.right[k], box.top[k], box.bottom[k]};
+            anyGhost[static_cast<std::size_t>(t)].Take(touched);
+            if (bPrey[slot][k]) {
+                prey.Take(touched);
+            }
         }
     }
     for (int t = 0; t < lFrames; ++t) {

@@ -67,6 +67,22 @@ public:
     {
         return t >= lFrames ? 0.0f : preyAfter[static_cast<std::size_t>(std::max(t, 0))];
     }
+    // The first frame after t in which a hero at pixel (x, y) after frame t's moves, going on a
+    // point a frame, can be where some prey touches; frames + 1 where it can meet none.
+    int FirstPreyFrame(int t, int32_t x, int32_t y) const
+    {
+        const int32_t px = x / kPointSize;
+        const int32_t py = y / kPointSize;
+        for (int at = std::max(t, 0) + 1; at <= lFrames; ++at) {
+            const FrameSpots::Bounds& prey = preyBoxes[static_cast<std::size_t>(at)];
+            const int32_t across = std::max({0, prey.left - px, px - prey.right});
+            const int32_t down = std::max({0, prey.top - py, py - prey.bottom});
+            if (prey.left <= prey.right && across + down <= at - t) {
+                return at;
+            }
+        }
+        return lFrames + 1;
+    }
 
 private:
     // Frames kept: the forecast's own and the one it starts from, with room for the courses that
@@ -182,6 +198,8 @@ private:
     std::array<FrameSpots::Bounds, kMostFrames> stepBoxes{};
     // By frame from the forecast's: the most prey a meeting after it can hold.
     std::array<float, kMostFrames + 1> preyAfter{};
+    // By frame from the forecast's: the box of the points prey touches after that frame's moves.
+    std::array<FrameSpots::Bounds, kMostFrames + 1> preyBoxes{};
     std::array<Course, kGhosts> courses;
     std::vector<Place> next;
     // Where in next the places taken at a junction this frame lie: only those can meet, the

@@ -387,4 +387,60 @@ TEST(AutopilotForecast, AStepToldClearOfGhostsMeetsNoneInAnyOfItsFrames)
     EXPECT_GT(clear, met) << "hardly a step told clear";
 }
 
+TEST(AutopilotForecast, NoPreyIsMetBeforeTheFirstFrameItCanBeReachedIn)
+{
+    // Wherever prey is met, a hero starting frames earlier as far off as it can go in the frames
+    // between, or on the spot, is told it may meet prey by then.
+    const std::vector<StatusShot> frames = AutopilotFrames();
+    const std::array<float, 4> chases = {0.0f, 0.1f, 0.2f, 0.3f};
+    constexpr int kFrames = autopilot::GhostForecast::kMostFrames;
+    int preyMet = 0;
+    int toldLater = 0;
+    for (std::size_t i = 0; i < frames.size(); i += 5) {
+        const GameState& state = frames[i].state;
+        if (std::none_of(std::begin(state.Ghosts), std::end(state.Ghosts), [](const Actor& ghost) {
+                return ghost.bScared;
+            })) {
+            continue;
+        }
+        autopilot::Board board;
+        board.Read(state);
+        autopilot::GhostForecast forecast;
+        forecast.Forecast(state, board, static_cast<uint32_t>(i), kFrames, chases);
+        for (int met = 1; met <= kFrames; ++met) {
+            const bool bTold = ForEachPointInReach(state.Hero, met, [&](int32_t x, int32_t y) {
+                autopilot::GhostForecast::Meeting meeting;
+                if (!forecast.MeetingAt(met, x, y, meeting) || meeting.prey <= 0.0f) {
+                    return true;
+                }
+                ++preyMet;
+                for (int t = 0; t < met; ++t) {
+                    const int32_t reach = (met - t) * kActorStep;
+                    const std::array<std::array<int32_t, 2>, 5> starts = {
+                        {{x, y}, {x - reach, y}, {x + reach, y}, {x, y - reach}, {x, y + reach}}};
+                    for (const auto& [fromX, fromY] : starts) {
+                        if (fromX < 0 || fromY < 0) {
+                            continue;
+                        }
+                        const int first = forecast.FirstPreyFrame(t, fromX, fromY);
+                        if (first > met) {
+                            ADD_FAILURE() << "frame " << i << ": prey met " << met << " frames on at (" << x
+                                          << ", " << y << "), told " << first << " from (" << fromX << ", "
+                                          << fromY << ") at " << t;
+                            return false;
+                        }
+                        toldLater += first > t + 1 ? 1 : 0;
+                    }
+                }
+                return true;
+            });
+            if (!bTold) {
+                return;
+            }
+        }
+    }
+    EXPECT_GT(preyMet, 100) << "hardly any prey met: nothing told";
+    EXPECT_GT(toldLater, preyMet) << "the first frame is hardly ever later than the next one";
+}
+
 }  // namespace chomper::test
