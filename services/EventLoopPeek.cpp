@@ -74,7 +74,10 @@ void EventLoopPeek::Note()
 
 bool EventLoopPeek::Quiet()
 {
-    if (!bNoted || passes != passesAtNote || TickClock::now() >= timerDue)
+    if (!bNoted || passes != passesAtNote)
+        return false;
+    // A game has no timer running: its frames need not ask the clock.
+    if (timerDue != TickClock::time_point::max() && TickClock::now() >= timerDue)
         return false;
     for (GPollFD& descriptor : polled)
         descriptor.revents = 0;

@@ -36,6 +36,8 @@ EventPump::EventPump()
     if (timerFd < 0)
         return;
     timerWatch = std::make_unique<QSocketNotifier>(timerFd, QSocketNotifier::Read);
+    // Watched only while armed: frames sleep without it, and every pass polls what is watched.
+    timerWatch->setEnabled(false);
     QObject::connect(timerWatch.get(), &QSocketNotifier::activated, timerWatch.get(), [this] { Expired(); });
 }
 
@@ -119,6 +121,7 @@ void EventPump::Arm(TickClock::time_point moment)
     const itimerspec expiry{{}, TimeSpec(moment.time_since_epoch())};
     timerfd_settime(timerFd, TFD_TIMER_ABSTIME, &expiry, nullptr);
     bArmed = true;
+    timerWatch->setEnabled(true);
     armedFor = moment;
 }
 
@@ -129,6 +132,7 @@ void EventPump::Disarm()
     const itimerspec disarmed{};
     timerfd_settime(timerFd, 0, &disarmed, nullptr);
     bArmed = false;
+    timerWatch->setEnabled(false);
 }
 
 void EventPump::Expired()
@@ -136,8 +140,10 @@ void EventPump::Expired()
     // Read in whichever event loop runs now (a modal box's own, too): a descriptor left readable
     // would wake every later wait at once.
     uint64_t expirations = 0;
-    if (read(timerFd, &expirations, sizeof expirations) == static_cast<ssize_t>(sizeof expirations))
+    if (read(timerFd, &expirations, sizeof expirations) == static_cast<ssize_t>(sizeof expirations)) {
         bArmed = false;
+        timerWatch->setEnabled(false);
+    }
 }
 
 }  // namespace chomper
