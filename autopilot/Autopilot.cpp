@@ -276,12 +276,17 @@ void Autopilot::Search(const Node& start, const Enterable& enterable, const Rank
     }
 }
 
-Autopilot::Outlook Autopilot::Explore(const GameState& state, int32_t heading, bool bPowerAllowed,
-                                      bool bHunting)
+bool Autopilot::MayEnter(int32_t x, int32_t y, bool bPowerAllowed) const
 {
-    Outlook outlook;
+    const int32_t kind = KindAt(x, y);
+    return kind != Wall && (bPowerAllowed || kind != PowerPellet);
+}
+
+bool Autopilot::Begin(const GameState& state, int32_t heading, bool bPowerAllowed, Node& start,
+                      Outlook& outlook)
+{
     const Actor& hero = state.Hero;
-    Node start{hero.lX, hero.lY, 0, false, {}, 0.0f};
+    start = Node{hero.lX, hero.lY, 0, false, {}, 0.0f};
     // The first stretch runs to the next cell boundary in this heading.
     int n = kFramesPerStep;
     if (!AtCellBoundary(hero)) {
@@ -290,21 +295,24 @@ Autopilot::Outlook Autopilot::Explore(const GameState& state, int32_t heading, b
         const bool growing = ColumnStep(heading) + RowStep(heading) > 0;
         n = (growing ? W - into : into) / kActorStep;
     }
-    const auto enterable = [&](int32_t x, int32_t y) {
-        const int32_t kind = KindAt(x, y);
-        return kind != Wall && (bPowerAllowed || kind != PowerPellet);
-    };
-    if (!enterable(hero.lX + ColumnStep(heading) * kActorStep * n,
-                   hero.lY + RowStep(heading) * kActorStep * n)) {
-        return outlook;
+    if (!MayEnter(hero.lX + ColumnStep(heading) * kActorStep * n,
+                  hero.lY + RowStep(heading) * kActorStep * n,
+                  bPowerAllowed)) {
+        return false;
     }
     Walk(start, heading, n, outlook);
     if (start.risk >= kGiveUp) {
-        return outlook;
+        return false;
     }
     // No way goes nearer a pellet than its first step does: each step on takes as many frames as
     // it saves, and risk only grows.
     Consider(start, outlook);
+    return true;
+}
+
+void Autopilot::ExploreOn(const Node& start, bool bPowerAllowed, bool bHunting, Outlook& outlook)
+{
+    const auto enterable = [&](int32_t x, int32_t y) { return MayEnter(x, y, bPowerAllowed); };
     // Risk only grows along a way: the ways are taken up least risky first, and the first to last
     // to the end of the forecast is the safest.
     Search(
@@ -338,7 +346,6 @@ Autopilot::Outlook Autopilot::Explore(const GameState& state, int32_t heading, b
             [&](const Node& node) { return cost(node) >= outlook.preyCost; },
             outlook);
     }
-    return outlook;
 }
 
 int16_t Autopilot::ChooseArrow(const GameState& state)
@@ -375,50 +382,110 @@ int16_t Autopilot::ChooseArrow(const GameState& state)
         candidates[count++] = Opposite(hero.lHeading);
     }
 
-    std::array<Outlook, 5> outlooks{};
-    const bool bPowerAllowed = bWantPower || !bPelletsLeft;
-    bool bAnySurvives = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        outlooks[i] = Explore(state, candidates[i], bPowerAllowed, bHunting);
-        bAnySurvives = bAnySurvives || outlooks[i].survival < kHopeless;
-    }
-    if (!bAnySurvives && !bPowerAllowed) {
-        // Cornered: a power pellet may be the way out.
-        for (std::size_t i = 0; i < count; ++i) {
-            outlooks[i] = Explore(state, candidates[i], true, bHunting);
-        }
-    }
-
     // The goal of the moment: a scared ghost, a power pellet near enough, or else a pellet.
+    std::array<Outlook, 5> outlooks{};
     const auto anyBelow = [&](float Outlook::*cost, float limit) {
         return std::any_of(outlooks.begin(),
                            outlooks.begin() + static_cast<std::ptrdiff_t>(count),
                            [&](const Outlook& o) { return o.*cost < limit; });
     };
-    float Outlook::*goal = &Outlook::pelletCost;
-    if (bHunting && anyBelow(&Outlook::preyCost, kHopeless)) {
-        goal = &Outlook::preyCost;
-    } else if (bWantPower
-               && anyBelow(&Outlook::powerCost, static_cast<float>(kPowerReach * kFramesPerStep))) {
-        goal = &Outlook::powerCost;
-    }
+    const auto goalOf = [&]() {
+        if (bHunting && anyBelow(&Outlook::preyCost, kHopeless)) {
+            return &Outlook::preyCost;
+        }
+        if (bWantPower && anyBelow(&Outlook::powerCost, static_cast<float>(kPowerReach * kFramesPerStep))) {
+            return &Outlook::powerCost;
+        }
+        return &Outlook::pelletCost;
+    };
     // Ways with a survivable end by their cost; failing those, the way lasting longest. A goal out
     // of reach costs the same for every way, so the risk still tells them apart.
-    const auto score = [&](const Outlook& o, float bias) {
+    const auto bias = [&](std::size_t i) { return candidates[i] == hero.lHeading ? 0.0f : kSwitchFrames; };
+    const auto scoreOf = [&](std::size_t i, float Outlook::*goal) {
+        const Outlook& o = outlooks[i];
         if (o.survival >= kHopeless) {
-            return std::pair{1, bias - static_cast<float>(o.reached)};
+            return std::pair{1, bias(i) - static_cast<float>(o.reached)};
         }
-        return std::pair{0, o.survival * kRiskFrames + std::min(o.*goal, kOutOfReach) + bias};
+        return std::pair{0, o.survival * kRiskFrames + std::min(o.*goal, kOutOfReach) + bias(i)};
     };
+    const auto choosable = [&](std::size_t i) {
+        const int32_t x = hero.lX + ColumnStep(candidates[i]) * W;
+        const int32_t y = hero.lY + RowStep(candidates[i]) * H;
+        return !AtCellBoundary(hero) || KindAt(x, y) != Wall;
+    };
+
+    const auto explore = [&](bool bPowerAllowed) {
+        std::array<Node, 5> starts{};
+        std::array<bool, 5> bBegun{};
+        for (std::size_t i = 0; i < count; ++i) {
+            outlooks[i] = Outlook{};
+            bBegun[i] = Begin(state, candidates[i], bPowerAllowed, starts[i], outlooks[i]);
+        }
+        if (bHunting) {
+            for (std::size_t i = 0; i < count; ++i) {
+                if (bBegun[i]) {
+                    ExploreOn(starts[i], bPowerAllowed, true, outlooks[i]);
+                }
+            }
+            return;
+        }
+        // Not hunting, every goal's cost is known from the first stretches, and no way is less
+        // risky than its first stretch: a heading scoring no better with that risk than one
+        // explored already is not chosen, and its ways on are not taken up. The likeliest best
+        // goes first.
+        const auto goal = goalOf();
+        const auto boundOf = [&](std::size_t i) {
+            return std::pair{
+                0, starts[i].risk * kRiskFrames + std::min(outlooks[i].*goal, kOutOfReach) + bias(i)};
+        };
+        std::array<std::size_t, 5> order{};
+        std::array<bool, 5> bKnown{};
+        for (std::size_t i = 0; i < count; ++i) {
+            order[i] = i;
+            bKnown[i] = !bBegun[i];
+        }
+        std::stable_sort(order.begin(),
+                         order.begin() + static_cast<std::ptrdiff_t>(count),
+                         [&](std::size_t a, std::size_t b) {
+                             return bBegun[a] && (!bBegun[b] || boundOf(a) < boundOf(b));
+                         });
+        for (std::size_t at = 0; at < count; ++at) {
+            const std::size_t i = order[at];
+            if (!bBegun[i]) {
+                continue;
+            }
+            const auto bound = boundOf(i);
+            bool bBeaten = false;
+            for (std::size_t j = 0; j < count; ++j) {
+                const bool bKnownBetter =
+                    bKnown[j] && choosable(j)
+                    && (scoreOf(j, goal) < bound || (scoreOf(j, goal) == bound && j < i));
+                bBeaten = bBeaten || bKnownBetter;
+            }
+            if (!bBeaten) {
+                ExploreOn(starts[i], bPowerAllowed, false, outlooks[i]);
+                bKnown[i] = true;
+            }
+        }
+    };
+    const bool bPowerAllowed = bWantPower || !bPelletsLeft;
+    explore(bPowerAllowed);
+    const bool bAnySurvives = std::any_of(outlooks.begin(),
+                                          outlooks.begin() + static_cast<std::ptrdiff_t>(count),
+                                          [](const Outlook& o) { return o.survival < kHopeless; });
+    if (!bAnySurvives && !bPowerAllowed) {
+        // Cornered: a power pellet may be the way out.
+        explore(true);
+    }
+
+    const auto goal = goalOf();
     std::size_t best = count;
     std::pair<int, float> bestScore{};
     for (std::size_t i = 0; i < count; ++i) {
-        const int32_t x = hero.lX + ColumnStep(candidates[i]) * W;
-        const int32_t y = hero.lY + RowStep(candidates[i]) * H;
-        if (AtCellBoundary(hero) && KindAt(x, y) == Wall) {
+        if (!choosable(i)) {
             continue;
         }
-        const auto scored = score(outlooks[i], candidates[i] == hero.lHeading ? 0.0f : kSwitchFrames);
+        const auto scored = scoreOf(i, goal);
         if (best == count || scored < bestScore) {
             bestScore = scored;
             best = i;

@@ -60,9 +60,15 @@ private:
     template <typename Enterable, typename Rank, typename Settle>
     void Search(const Node& start, const Enterable& enterable, const Rank& rank, const Settle& settle,
                 Outlook& outlook);
-    // What the ways beginning with a heading lead to; meetings with scared ghosts are looked for
+    // Whether the hero may step into the cell at pixel (x, y): no wall, nor a power pellet unless
+    // allowed.
+    bool MayEnter(int32_t x, int32_t y, bool bPowerAllowed) const;
+    // Walks the first stretch of a heading, to the next cell boundary, into start; false where it
+    // cannot be taken or is given up on.
+    bool Begin(const GameState& state, int32_t heading, bool bPowerAllowed, Node& start, Outlook& outlook);
+    // What the ways on from a first stretch lead to; meetings with scared ghosts are looked for
     // only when hunting.
-    Outlook Explore(const GameState& state, int32_t heading, bool bPowerAllowed, bool bHunting);
+    void ExploreOn(const Node& start, bool bPowerAllowed, bool bHunting, Outlook& outlook);
     // Moves a node n frames along a heading, adding the risk of being caught on the way.
     void Walk(Node& node, int32_t heading, int n, Outlook& outlook) const;
     void Consider(const Node& node, Outlook& outlook);

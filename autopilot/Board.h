@@ -44,9 +44,12 @@ public:
     {
         return (ways[Index(col, row)] & (1u << (heading & 3))) != 0;
     }
+    // The headings the open cell (col, row) leads on in, bit 1 << heading for each.
+    uint32_t WaysOn(int32_t col, int32_t row) const { return ways[Index(col, row)] & kHeadingBits; }
 
 private:
     // A cell's flags: one bit per heading it leads on in, then these.
+    static constexpr uint8_t kHeadingBits = 0xF;
     static constexpr uint8_t kOpen = 1u << 4;
     static constexpr uint8_t kJunction = 1u << 5;
 

@@ -21,12 +21,14 @@ public:
         uint16_t py;
         float chance;
     };
-    // The points some spots touch, inclusive; empty while left > right.
+    // The points some spots touch, inclusive; empty while left > right. An empty one has each
+    // side beyond every point on the far side, so that taking another in is a min and a max.
     struct Bounds {
-        int32_t left = 0;
-        int32_t right = -1;
-        int32_t top = 0;
-        int32_t bottom = -1;
+        static constexpr int32_t kBeyond = 1 << 20;
+        int32_t left = kBeyond;
+        int32_t right = -kBeyond;
+        int32_t top = kBeyond;
+        int32_t bottom = -kBeyond;
 
         bool Holds(int32_t px, int32_t py) const
         {
@@ -73,13 +75,6 @@ private:
 
 inline void FrameSpots::Bounds::Take(const Bounds& other)
 {
-    if (other.left > other.right) {
-        return;
-    }
-    if (left > right) {
-        *this = other;
-        return;
-    }
     left = std::min(left, other.left);
     right = std::max(right, other.right);
     top = std::min(top, other.top);

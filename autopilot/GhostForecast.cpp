@@ -1,6 +1,7 @@
 #include "autopilot/GhostForecast.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -28,10 +29,11 @@ GhostForecast::Choice GhostForecast::Choices(const Board& board, const Place& at
     const int32_t col = at.lX / W + 1;
     const int32_t row = at.lY / H + 1;
     const float wander = chased < 0 ? 1.0f : 1.0f - chase;
-    for (const int32_t heading : {East, South, West, North}) {
-        if (heading != Opposite(at.lHeading) && board.LeadsOn(col, row, heading)) {
-            out.places[out.count++] = {at.lX, at.lY, heading, 0.0f};
-        }
+    // The ways on but back, East first as the headings go.
+    static_assert(East == 0 && South == 1 && West == 2 && North == 3);
+    for (uint32_t ways = board.WaysOn(col, row) & ~(1u << Opposite(at.lHeading)); ways != 0;
+         ways &= ways - 1) {
+        out.places[out.count++] = {at.lX, at.lY, std::countr_zero(ways), 0.0f};
     }
     const auto wanders = out.places.begin() + static_cast<std::ptrdiff_t>(out.count);
     for (auto place = out.places.begin(); place != wanders; ++place) {
