@@ -41,11 +41,12 @@ EventLoopPeek::EventLoopPeek(GMainContext* mainContext) : context(mainContext)
 
 EventLoopPeek::~EventLoopPeek() = default;
 
-void EventLoopPeek::Note()
+void EventLoopPeek::Note(TickClock::time_point until)
 {
-    const auto now = TickClock::now();
-    if (bNoted && passes == passesAtNote && now - notedAt < kLongestReuse)
+    // Aged by the end of the sleep: a note kept needs no clock.
+    if (bNoted && passes == passesAtNote && until - notedAt < kLongestReuse)
         return;
+    const auto now = TickClock::now();
     bNoted = false;
     // A pass owns the context as well; inside one the thread owns it already.
     if (!g_main_context_acquire(context))

@@ -32,8 +32,9 @@ public:
     EventLoopPeek(const EventLoopPeek&) = delete;
     EventLoopPeek& operator=(const EventLoopPeek&) = delete;
 
-    // Notes what a pass would poll now and when its nearest timer is due; runs nothing.
-    void Note();
+    // Notes, before a sleep until the moment until, what a pass would poll now and when its
+    // nearest timer is due; runs nothing.
+    void Note(TickClock::time_point until);
     // Whether a pass now would find nothing to run: nothing was ready at the note, none of its
     // descriptors has become ready since, no timer has come due and no pass has run. Right after
     // a note and a sleep.

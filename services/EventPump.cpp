@@ -98,7 +98,7 @@ void EventPump::RunAtFrame(TickClock::time_point moment)
     // The steady clock is CLOCK_MONOTONIC. A signal's handler runs now; the sleep goes on.
     const timespec at = TimeSpec(moment.time_since_epoch());
     if (peek)
-        peek->Note();
+        peek->Note(moment);
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {}
     wanted = moment;
     latest = Latest::Other;
