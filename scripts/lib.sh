@@ -10,7 +10,7 @@ play_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev fonts-dejavu-core fonts-dejavu-extra
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libsdl2-dev libpulse-dev zlib1g-dev libxcb1-dev libxcb-shm0-dev libwayland-dev
+  libsdl2-dev libpulse-dev zlib1g-dev libxcb1-dev libxcb-shm0-dev libwayland-dev libglib2.0-dev
 )
 # What the tests, the benchmarks and the package add: the format check, the test libraries, a
 # display, window manager, compositor, sound server and accessibility bus of the tests' own, the

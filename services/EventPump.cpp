@@ -1,5 +1,7 @@
 #include "services/EventPump.h"
 
+#include "services/EventLoopPeek.h"
+
 #include <sys/timerfd.h>
 #include <time.h>
 #include <unistd.h>
@@ -27,11 +29,15 @@ timespec TimeSpec(std::chrono::nanoseconds span)
 
 }  // namespace
 
-EventPump::EventPump() : timerFd(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
+EventPump::EventPump()
+    : timerFd(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)),
+      peek(EventLoopPeek::ForThisThread())
 {
     if (timerFd < 0)
         return;
     timerWatch = std::make_unique<QSocketNotifier>(timerFd, QSocketNotifier::Read);
+    // Watched only while armed: frames sleep without it, and every pass polls what is watched.
+    timerWatch->setEnabled(false);
     QObject::connect(timerWatch.get(), &QSocketNotifier::activated, timerWatch.get(), [this] { Expired(); });
 }
 
@@ -91,10 +97,13 @@ void EventPump::RunAtFrame(TickClock::time_point moment)
     }
     // The steady clock is CLOCK_MONOTONIC. A signal's handler runs now; the sleep goes on.
     const timespec at = TimeSpec(moment.time_since_epoch());
+    if (peek)
+        peek->Note();
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {}
     wanted = moment;
     latest = Latest::Other;
-    RunPending();
+    if (!peek || !peek->Quiet())
+        RunPending();
     latest = Latest::ReachedWait;
 }
 
@@ -112,6 +121,7 @@ void EventPump::Arm(TickClock::time_point moment)
     const itimerspec expiry{{}, TimeSpec(moment.time_since_epoch())};
     timerfd_settime(timerFd, TFD_TIMER_ABSTIME, &expiry, nullptr);
     bArmed = true;
+    timerWatch->setEnabled(true);
     armedFor = moment;
 }
 
@@ -122,6 +132,7 @@ void EventPump::Disarm()
     const itimerspec disarmed{};
     timerfd_settime(timerFd, 0, &disarmed, nullptr);
     bArmed = false;
+    timerWatch->setEnabled(false);
 }
 
 void EventPump::Expired()
@@ -129,8 +140,10 @@ void EventPump::Expired()
     // Read in whichever event loop runs now (a modal box's own, too): a descriptor left readable
     // would wake every later wait at once.
     uint64_t expirations = 0;
-    if (read(timerFd, &expirations, sizeof expirations) == static_cast<ssize_t>(sizeof expirations))
+    if (read(timerFd, &expirations, sizeof expirations) == static_cast<ssize_t>(sizeof expirations)) {
         bArmed = false;
+        timerWatch->setEnabled(false);
+    }
 }
 
 }  // namespace chomper

@@ -11,6 +11,8 @@ class QSocketNotifier;
 
 namespace chomper {
 
+class EventLoopPeek;
+
 class EventPump {
 public:
     EventPump();
@@ -30,7 +32,8 @@ public:
     // As RunUntil for a frame's deadline, but events do not end a wait of at most a frame: they run
     // all together at the deadline. The game reads its keys only at its frames, and every event
     // that ended the wait early was a wake-up of its own. A moment further away is waited for as
-    // RunUntil waits, so that a pause still answers a close or an expose at once.
+    // RunUntil waits, so that a pause still answers a close or an expose at once. Where nothing
+    // came during the sleep, no pass is made at all (EventLoopPeek).
     void RunAtFrame(TickClock::time_point moment);
     // Sleeps until an event arrives, however long that takes, then runs every pending event.
     void RunWhenIdle();
@@ -48,6 +51,8 @@ private:
     // milliseconds and rounds the wait up.
     int timerFd = -1;
     std::unique_ptr<QSocketNotifier> timerWatch;
+    // None where only a pass can tell whether there is anything to run.
+    std::unique_ptr<EventLoopPeek> peek;
     bool bArmed = false;
     TickClock::time_point armedFor;
     // The moment the latest wait asked for.

@@ -1,12 +1,19 @@
 #include "services/EventPump.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/resource.h>
+#include <thread>
 
 namespace chomper {
 namespace {
@@ -180,6 +187,157 @@ TEST(EventPump, AFramesWaitSleepsThroughEventsAndRunsThemAtItsDeadline)
     EXPECT_TRUE(first.Fired() && second.Fired()) << "the events did not run at the deadline";
     EXPECT_LE(ThreadWakeUps() - wakeUpsBefore, 1) << "woken for the events";
     EXPECT_FALSE(watchdog.Fired());
+}
+
+// Passes of the event loop from now on, as the dispatcher wakes for each.
+class PassCount {
+public:
+    PassCount()
+    {
+        QObject::connect(QAbstractEventDispatcher::instance(),
+                         &QAbstractEventDispatcher::awake,
+                         &counter,
+                         [this] { ++passes; });
+    }
+    int Passes() const { return passes; }
+
+private:
+    QObject counter;
+    int passes = 0;
+};
+
+// A pipe whose reading end a socket notifier watches; written by another thread.
+class WatchedPipe {
+public:
+    explicit WatchedPipe(bool& bRead)
+    {
+        if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+            ADD_FAILURE() << "no pipe";
+        notifier = std::make_unique<QSocketNotifier>(ends[0], QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, [this, &bRead] {
+            char byte = 0;
+            bRead = read(ends[0], &byte, 1) == 1;
+        });
+        writer = std::jthread([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+            const char byte = 1;
+            EXPECT_EQ(write(ends[1], &byte, 1), 1);
+        });
+    }
+    ~WatchedPipe()
+    {
+        writer.join();
+        notifier.reset();
+        close(ends[0]);
+        close(ends[1]);
+    }
+    WatchedPipe(const WatchedPipe&) = delete;
+    WatchedPipe& operator=(const WatchedPipe&) = delete;
+
+private:
+    int ends[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> notifier;
+    std::jthread writer;
+};
+
+// Whatever comes before or during a frame's sleep runs in the one pass at its deadline, however
+// the dispatcher learns of it: a timer's moment, the wake-up a posted event signals, a watched
+// descriptor.
+TEST(EventPump, AFramesWaitRunsWhatCameBeforeOrDuringItsSleepAtItsDeadline)
+{
+    const struct {
+        const char* name;
+        // Arranges for handled to be set by something that comes about 15 ms into a wait of 60;
+        // what it returns lives until the wait has ended.
+        std::function<std::shared_ptr<void>(EventPump& pump, bool& bHandled)> arrange;
+    } arrivals[] = {
+        {"a timer started before the wait",
+         [](EventPump&, bool& bHandled) {
+             return std::make_shared<Shot>(15ms, [&bHandled] { bHandled = true; });
+         }},
+        {"a timer started by a pass after a frame that made none",
+         [](EventPump& pump, bool& bHandled) {
+             pump.RunAtFrame(TickClock::now() + 10ms);
+             auto timer = std::make_shared<std::unique_ptr<Shot>>();
+             QMetaObject::invokeMethod(
+                 qApp,
+                 [timer, &bHandled] {
+                     *timer = std::make_unique<Shot>(15ms, [&bHandled] { bHandled = true; });
+                 },
+                 Qt::QueuedConnection);
+             pump.RunPending();
+             return timer;
+         }},
+        {"an event posted before the wait",
+         [](EventPump&, bool& bHandled) {
+             QMetaObject::invokeMethod(
+                 qApp, [&bHandled] { bHandled = true; }, Qt::QueuedConnection);
+             return nullptr;
+         }},
+        {"an event posted by another thread during the wait",
+         [](EventPump&, bool& bHandled) {
+             return std::make_shared<std::jthread>([&bHandled] {
+                 std::this_thread::sleep_for(15ms);
+                 QMetaObject::invokeMethod(
+                     qApp, [&bHandled] { bHandled = true; }, Qt::QueuedConnection);
+             });
+         }},
+        {"a watched descriptor made readable during the wait",
+         [](EventPump&, bool& bHandled) { return std::make_shared<WatchedPipe>(bHandled); }},
+    };
+    for (const auto& a : arrivals) {
+        SCOPED_TRACE(a.name);
+        EventPump pump;
+        RunWhatIsPending(pump);
+        const Shot watchdog(3s, [] {});
+        bool bHandled = false;
+        const auto arrival = a.arrange(pump, bHandled);
+        const PassCount count;
+        const auto deadline = TickClock::now() + 60ms;
+        pump.RunAtFrame(deadline);
+        EXPECT_GE(TickClock::now(), deadline) << "the wait ended early";
+        EXPECT_TRUE(bHandled) << "not run at the deadline";
+        EXPECT_EQ(count.Passes(), 1);
+        EXPECT_FALSE(watchdog.Fired());
+    }
+}
+
+// A frame's sleep that nothing came during ends without a pass: after the sleep a pass runs on
+// cold caches, and most frames have nothing for it. The next pass still runs what comes later.
+TEST(EventPump, AFramesWaitThatNothingCameDuringMakesNoPass)
+{
+    if (!QAbstractEventDispatcher::instance()->inherits("QEventDispatcherGlib"))
+        GTEST_SKIP() << "only a pass can tell this dispatcher has nothing to run";
+    EventPump pump;
+    RunWhatIsPending(pump);
+    const Shot watchdog(3s, [] {});
+    const PassCount count;
+    auto deadline = TickClock::now() + 30ms;
+    for (int frame = 0; frame < 3; ++frame, deadline += 30ms)
+        pump.RunAtFrame(deadline);
+    EXPECT_EQ(count.Passes(), 0);
+    bool bRun = false;
+    QMetaObject::invokeMethod(
+        qApp, [&bRun] { bRun = true; }, Qt::QueuedConnection);
+    pump.RunAtFrame(deadline);
+    EXPECT_TRUE(bRun);
+    EXPECT_FALSE(watchdog.Fired());
+}
+
+// What a pass would poll is asked again only after a pass: a timer started outside any pass, after
+// a frame that made none, runs at a frame at most a quarter of a second later.
+TEST(EventPump, ATimerStartedOutsideAnyPassRunsWithinAQuarterSecondOfFrames)
+{
+    EventPump pump;
+    RunWhatIsPending(pump);
+    auto deadline = TickClock::now() + 20ms;
+    pump.RunAtFrame(deadline);
+    const auto started = TickClock::now();
+    const Shot timer(5ms, [] {});
+    while (!timer.Fired() && SecondsSince(started) < 2)
+        pump.RunAtFrame(deadline += 20ms);
+    EXPECT_TRUE(timer.Fired());
+    EXPECT_LT(SecondsSince(started), 0.3);
 }
 
 // A wait cut short by an event, or outlived by a modal box's loop run from one of its handlers
