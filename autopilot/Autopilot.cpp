@@ -444,11 +444,16 @@ int16_t Autopilot::ChooseArrow(const GameState& state)
             order[i] = i;
             bKnown[i] = !bBegun[i];
         }
-        std::stable_sort(order.begin(),
-                         order.begin() + static_cast<std::ptrdiff_t>(count),
-                         [&](std::size_t a, std::size_t b) {
-                             return bBegun[a] && (!bBegun[b] || boundOf(a) < boundOf(b));
-                         });
+        // Sorted in place, of equals the first first: a library sort of five would ask for a
+        // buffer every plan.
+        const auto before = [&](std::size_t a, std::size_t b) {
+            return bBegun[a] && (!bBegun[b] || boundOf(a) < boundOf(b));
+        };
+        for (std::size_t at = 1; at < count; ++at) {
+            for (std::size_t k = at; k > 0 && before(order[k], order[k - 1]); --k) {
+                std::swap(order[k], order[k - 1]);
+            }
+        }
         for (std::size_t at = 0; at < count; ++at) {
             const std::size_t i = order[at];
             if (!bBegun[i]) {
