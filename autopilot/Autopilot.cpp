@@ -401,12 +401,16 @@ int16_t Autopilot::ChooseArrow(const GameState& state)
     // Ways with a survivable end by their cost; failing those, the way lasting longest. A goal out
     // of reach costs the same for every way, so the risk still tells them apart.
     const auto bias = [&](std::size_t i) { return candidates[i] == hero.lHeading ? 0.0f : kSwitchFrames; };
+    // What a heading scores if its survivable way is caught on with this risk.
+    const auto scoreWith = [&](std::size_t i, float Outlook::*goal, float risk) {
+        return std::pair{0, risk * kRiskFrames + std::min(outlooks[i].*goal, kOutOfReach) + bias(i)};
+    };
     const auto scoreOf = [&](std::size_t i, float Outlook::*goal) {
         const Outlook& o = outlooks[i];
         if (o.survival >= kHopeless) {
             return std::pair{1, bias(i) - static_cast<float>(o.reached)};
         }
-        return std::pair{0, o.survival * kRiskFrames + std::min(o.*goal, kOutOfReach) + bias(i)};
+        return scoreWith(i, goal, o.survival);
     };
     const auto choosable = [&](std::size_t i) {
         const int32_t x = hero.lX + ColumnStep(candidates[i]) * W;
@@ -434,10 +438,7 @@ int16_t Autopilot::ChooseArrow(const GameState& state)
         // explored already is not chosen, and its ways on are not taken up. The likeliest best
         // goes first.
         const auto goal = goalOf();
-        const auto boundOf = [&](std::size_t i) {
-            return std::pair{
-                0, starts[i].risk * kRiskFrames + std::min(outlooks[i].*goal, kOutOfReach) + bias(i)};
-        };
+        const auto boundOf = [&](std::size_t i) { return scoreWith(i, goal, starts[i].risk); };
         std::array<std::size_t, 5> order{};
         std::array<bool, 5> bKnown{};
         for (std::size_t i = 0; i < count; ++i) {
